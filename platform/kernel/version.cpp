@@ -1,0 +1,3 @@
+#include "winkernel.h"
+
+DWORD GetVersion() { return MAKEWORD(3, 10); }
