@@ -53,7 +53,7 @@ struct Icon {
 struct MenuItem {
     const char* text = "";           // with "&" and "\t" as written; "" for a separator
     WORD id = 0;                     // the WM_COMMAND identifier; 0 for pop-ups and separators
-    UINT flags = 0;                  // MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, MF_DISABLED, ...
+    UINT flags = 0;                  // winmenu.h MF_POPUP, MF_SEPARATOR, MF_CHECKED, MF_GRAYED, ...
     const MenuItem* items = nullptr; // a pop-up's items (MF_POPUP), else nullptr
     int count = 0;                   // how many items `items` holds
 };

@@ -1,7 +1,7 @@
-// Style bits of windows, dialogs and the standard controls, and the flags of menu items: the values
-// that resource templates carry. The resource compiler and the platform share this one header, so a
-// template means to the dialog manager exactly what it meant to the compiler; winuser.h, winctrl.h and
-// winmenu.h include it rather than defining these again.
+// Style bits of windows, dialogs and the standard controls: the values that resource templates carry.
+// The resource compiler and the platform share this one header, so a template means to the dialog
+// manager exactly what it meant to the compiler; winuser.h and winctrl.h include it rather than
+// defining these again. (Menu item flags are winmenu.h's.)
 //
 // Each group is a list macro so that the resource compiler can build its table of names from the same
 // lines that define the constants.
@@ -128,39 +128,8 @@
     X(SBS_SIZEBOXBOTTOMRIGHTALIGN, 0x0004)                                                                   \
     X(SBS_SIZEBOX, 0x0008)
 
-// Menu item flags: what a MENU template's options give an item, and what the menu functions take.
-#define ORV_MENU_FLAGS(X)                                                                                    \
-    X(MF_INSERT, 0x0000)                                                                                     \
-    X(MF_CHANGE, 0x0080)                                                                                     \
-    X(MF_APPEND, 0x0100)                                                                                     \
-    X(MF_DELETE, 0x0200)                                                                                     \
-    X(MF_REMOVE, 0x1000)                                                                                     \
-    X(MF_BYCOMMAND, 0x0000)                                                                                  \
-    X(MF_BYPOSITION, 0x0400)                                                                                 \
-    X(MF_SEPARATOR, 0x0800)                                                                                  \
-    X(MF_ENABLED, 0x0000)                                                                                    \
-    X(MF_GRAYED, 0x0001)                                                                                     \
-    X(MF_DISABLED, 0x0002)                                                                                   \
-    X(MF_UNCHECKED, 0x0000)                                                                                  \
-    X(MF_CHECKED, 0x0008)                                                                                    \
-    X(MF_USECHECKBITMAPS, 0x0200)                                                                            \
-    X(MF_STRING, 0x0000)                                                                                     \
-    X(MF_BITMAP, 0x0004)                                                                                     \
-    X(MF_OWNERDRAW, 0x0100)                                                                                  \
-    X(MF_POPUP, 0x0010)                                                                                      \
-    X(MF_MENUBARBREAK, 0x0020)                                                                               \
-    X(MF_MENUBREAK, 0x0040)                                                                                  \
-    X(MF_UNHILITE, 0x0000)                                                                                   \
-    X(MF_HILITE, 0x0080)                                                                                     \
-    X(MF_SYSMENU, 0x2000)                                                                                    \
-    X(MF_HELP, 0x4000)                                                                                       \
-    X(MF_MOUSESELECT, 0x8000)
-
 #define ORV_DEFINE_DWORD_CONSTANT(name, value) inline constexpr DWORD name = value;
-#define ORV_DEFINE_UINT_CONSTANT(name, value) inline constexpr UINT name = value;
 ORV_WINDOW_STYLES(ORV_DEFINE_DWORD_CONSTANT)
 ORV_DIALOG_STYLES(ORV_DEFINE_DWORD_CONSTANT)
 ORV_CONTROL_STYLES(ORV_DEFINE_DWORD_CONSTANT)
-ORV_MENU_FLAGS(ORV_DEFINE_UINT_CONSTANT)
 #undef ORV_DEFINE_DWORD_CONSTANT
-#undef ORV_DEFINE_UINT_CONSTANT
