@@ -5,6 +5,7 @@ right and bottom), so the picture keeps to the face inside: x 4..43, y 3..38, ca
 """
 
 from font import draw_text
+from hands import GRIPPING_HAND, pen_and_hand
 from pixmap import Pixmap
 
 WIDTH, HEIGHT = 50, 55
@@ -46,49 +47,32 @@ def card_tray(p, x0, y0, x1, y1):
 
 
 def add_card(p):
-    p.rect(12, 6, 27, 30, 'w', 'k')
-    for y in range(11, 27, 3):
-        p.line(14, y, 25, y, 'B')
-    p.line(14, 8, 25, 8, 'R')
-    card_tray(p, 7, 24, 32, 38)
-    p.art("""
-        ..kkk.kkk..
-        .kwwwkwwwk.
-        kwwkwwkwwk.
-        kwwkwwkwwwk
-        kwwwwwwwwwk
-        .kwwwwwwwk.
-        ..kwwwwwk..
-        ...kkkkk...""", 14, 1)
-    arrow_down(p, 38, 8, 22)
+    card_tray(p, 5, 25, 32, 38)
+    p.rect(11, 12, 26, 31, 'w', 'k')
+    p.line(25, 13, 25, 30, 'l')
+    p.line(13, 18, 23, 18, 'R')
+    for y in range(21, 30, 3):
+        p.line(13, y, 23, y, 'B')
+    # The tray's front again, over the sheet going in.
+    p.rect(5, 29, 32, 38, 'y', 'k')
+    p.line(6, 30, 31, 30, 'Y')
+    p.line(31, 31, 31, 37, 'r')
+    p.rect(15, 32, 22, 34, 'w', 'k')
+    p.art(GRIPPING_HAND, 13, 3)
+    arrow_down(p, 38, 10, 22)
 
 
 def edit_card(p):
-    p.rect(5, 9, 38, 32, 'w', 'k')
-    p.line(7, 12, 36, 12, 'R')
-    for y in range(16, 31, 3):
-        p.line(7, y, 36, y, 'B')
-    p.line(8, 28, 16, 28, 'k')
-    pen_and_hand(p, 16, 27)
-
-
-def pen_and_hand(p, tip_x, tip_y):
-    """A pen held by a hand, its tip at (tip_x, tip_y), the pen going up to the right."""
-    p.line(tip_x + 1, tip_y - 2, tip_x + 14, tip_y - 15, 'k', 2)
-    p.line(tip_x + 2, tip_y - 3, tip_x + 13, tip_y - 14, 'B')
-    p.put(tip_x, tip_y, 'k')
-    p.put(tip_x + 1, tip_y - 1, 'k')
-    p.art("""
-        ....kkkkk...
-        ...kwwwwwk..
-        ..kwwwwwwwk.
-        .kwwkwwwwwwk
-        kwwk.kwwwwwk
-        kwwkkwwwwwwk
-        .kwwwwwwwwwk
-        ..kwwwwwwwk.
-        ...kwwwwwk..
-        ....kkkkk...""", tip_x + 4, tip_y - 9)
+    p.rect(3, 12, 30, 36, 'w', 'k')
+    p.line(29, 13, 29, 35, 'l')
+    p.line(4, 35, 29, 35, 'l')
+    p.line(5, 16, 28, 16, 'R')
+    for y in range(20, 34, 4):
+        p.line(5, y, 28, y, 'B')
+    p.line(14, 31, 16, 29, 'k')
+    p.line(16, 29, 18, 31, 'k')
+    p.line(18, 31, 20, 30, 'k')
+    pen_and_hand(p, 21, 31)
 
 
 def waste_bin(p, full):
