@@ -96,7 +96,7 @@ std::vector<Token> Lexer::run(const std::string& path) {
 std::vector<Token> Lexer::run_text(const std::string& text, const std::string& path) {
     out_.clear();
     process(text, path, IsHeader(path));
-    if (!conditions_.empty()) throw CompileError(Location{path, 0}, "#if without #endif");
+    if (!conditions_.empty()) throw CompileError(conditions_.back().where, "#if without #endif");
     Token end;
     end.where = Location{path, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1};
     out_.push_back(end);
@@ -313,7 +313,7 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
             value = defined(1) == (name == "ifdef");
         }
         const bool outer = active();
-        conditions_.push_back({outer && value, value, outer});
+        conditions_.push_back({outer && value, value, outer, where});
         return;
     }
     if (name == "else" || name == "elif") {
