@@ -6,6 +6,8 @@
 
 #include "wintypes.h"
 
+#include <poll.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ public:
     // Waits at most timeout_ms (-1: until something happens) for host input or for one of the watched
     // file descriptors to be ready, feeding host input into the platform as it comes. `fds` is the
     // watch list; the backend sets revents. Returns early when anything arrived.
-    virtual void wait(int timeout_ms, std::vector<struct pollfd>& fds) = 0;
+    virtual void wait(int timeout_ms, std::vector<pollfd>& fds) = 0;
 
     // The screen bitmap changed inside `dirty` (screen coordinates); show it.
     virtual void present(const RECT& dirty) = 0;

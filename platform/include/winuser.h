@@ -772,3 +772,9 @@ DWORD GetSysColor(int index);
 void SetSysColors(int count, const int* indices, const COLORREF* colors);
 int GetSystemMetrics(int index);
 BOOL ExitWindows(DWORD reserved, UINT return_code);
+
+// ---------------------------------------------------------------------------------------------------
+// The program's entry point, called by the platform's `main` (link orvmain) with the program's
+// instance, 0 or the instance of a copy already running, the command line after the platform's own
+// options (joined by blanks), and the show command for the main window.
+int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);

@@ -9,7 +9,7 @@
 // WM_NCDESTROY after them.
 #include "user/desktop.h"
 #include "user/frame.h"
-#include "user/menu_hooks.h"
+#include "user/window_menu.h"
 #include "user/paint.h"
 #include "user/queue.h"
 #include "user/window.h"

@@ -3,6 +3,10 @@
 #include "backend/backend.h"
 #include "user/cursor.h"
 #include "user/driver_hooks.h"
+#include "winmodule.h"
+
+// Loaded from the platform's own module once the resource layer provides it.
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) __attribute__((weak));
 
 namespace orv::user {
 
@@ -18,7 +22,11 @@ HCURSOR CurrentCursor() { return g_show_count >= 0 ? g_cursor : 0; }
 
 void SetStandardCursorLoader(StandardCursorLoader loader) { g_loader = loader; }
 
-HCURSOR StandardCursor(WORD id) { return g_loader ? g_loader(id) : 0; }
+HCURSOR StandardCursor(WORD id) {
+    if (g_loader) return g_loader(id);
+    if (!::LoadCursor) return 0;
+    return ::LoadCursor(0, MAKEINTRESOURCE(id)); // the platform's own cursors
+}
 
 } // namespace orv::user
 

@@ -1,8 +1,9 @@
 // DefWindowProc: what a window does with the messages its procedure passes on, as in Windows 3.1.
 #include "user/cursor.h"
+#include "user/desktop.h"
 #include "user/driver_hooks.h"
 #include "user/frame.h"
-#include "user/menu_hooks.h"
+#include "user/window_menu.h"
 #include "user/move_size.h"
 #include "user/paint.h"
 #include "user/window.h"

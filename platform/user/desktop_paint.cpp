@@ -16,7 +16,7 @@ LRESULT PaintDesktopBackground(HWND desktop, HDC hdc) { return EraseWithClassBru
 
 void PaintDesktop(HWND desktop) {
     PAINTSTRUCT ps;
-    const HDC hdc = BeginPaint(desktop, &ps);
+    [[maybe_unused]] const HDC hdc = BeginPaint(desktop, &ps);
 #ifdef ORV_HAVE_GDI
     if (hdc) {
         const HGDIOBJ old_font = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));

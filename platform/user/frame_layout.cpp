@@ -2,7 +2,7 @@
 // each caption button is a square of the band's height with a line on its inner side. Thick frames are
 // SM_CXFRAME wide; dialog frames SM_CXDLGFRAME; a plain border one pixel.
 #include "user/frame.h"
-#include "user/menu_hooks.h"
+#include "user/window_menu.h"
 
 namespace orv::user {
 

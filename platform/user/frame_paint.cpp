@@ -5,7 +5,7 @@
 #include "user/frame.h"
 
 #include "user/desktop.h"
-#include "user/menu_hooks.h"
+#include "user/window_menu.h"
 #include "user/move_size.h"
 #include "user/paint.h"
 

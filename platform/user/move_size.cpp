@@ -2,7 +2,7 @@
 
 #include "user/driver_hooks.h"
 #include "user/frame.h"
-#include "user/menu_hooks.h"
+#include "user/window_menu.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 

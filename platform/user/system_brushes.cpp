@@ -17,11 +17,13 @@ namespace {
 
 std::array<HBRUSH, kSysColorCount> g_brushes{};
 
+#ifdef ORV_HAVE_GDI
 // A class brush of 1 to COLOR_ENDCOLORS + 1 names a system colour (COLOR_x + 1), as in Windows.
 HBRUSH RealBrush(HBRUSH b) {
     if (b >= 1 && b <= COLOR_ENDCOLORS + 1) return GetSysColorBrush(b - 1);
     return b;
 }
+#endif
 
 } // namespace
 

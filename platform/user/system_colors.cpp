@@ -1,6 +1,9 @@
 #include "user/system_colors.h"
 
 #include "user/window.h"
+#include "winkernel.h"
+
+#include <cstdio>
 
 #include <array>
 
@@ -55,6 +58,29 @@ const char* SysColorKey(int index) {
 
 COLORREF DefaultSysColor(int index) {
     return index >= 0 && index < kSysColorCount ? kDefaults[static_cast<std::size_t>(index)].color : 0;
+}
+
+void LoadSysColors() {
+    char buffer[64];
+    // WIN.INI has no [colors] yet on the first start: write the defaults, as Windows' setup did.
+    const bool fresh = GetProfileString("colors", nullptr, "", buffer, sizeof buffer) == 0;
+    for (int i = 0; i < kSysColorCount; ++i) {
+        const ColorEntry& e = kDefaults[static_cast<std::size_t>(i)];
+        if (fresh) {
+            char value[16];
+            std::snprintf(value, sizeof value, "%u %u %u", GetRValue(e.color), GetGValue(e.color), GetBValue(e.color));
+            WriteProfileString("colors", e.key, value);
+            Colors()[static_cast<std::size_t>(i)] = e.color;
+            continue;
+        }
+        GetProfileString("colors", e.key, "", buffer, sizeof buffer);
+        unsigned r, g, b;
+        char extra;
+        if (std::sscanf(buffer, "%u %u %u %c", &r, &g, &b, &extra) == 3 && r < 256 && g < 256 && b < 256)
+            Colors()[static_cast<std::size_t>(i)] = RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b));
+        else
+            Colors()[static_cast<std::size_t>(i)] = e.color; // absent or unreadable: the default
+    }
 }
 
 void SetSysColorInternal(int index, COLORREF color) {
