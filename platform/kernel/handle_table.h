@@ -10,8 +10,7 @@
 
 namespace orv {
 
-template <typename T, unsigned IndexBits = 12>
-class HandleTable {
+template <typename T, unsigned IndexBits = 12> class HandleTable {
     static_assert(IndexBits >= 4 && IndexBits <= 15);
 
 public:
@@ -63,15 +62,15 @@ public:
     std::size_t size() const { return live_; }
 
     // Calls f(handle, object) for every live object, in slot order.
-    template <typename F>
-    void for_each(F&& f) const {
+    template <typename F> void for_each(F&& f) const {
         for (std::size_t i = 1; i < slots_.size(); ++i)
-            if (slots_[i].object) f(handle_of(static_cast<std::uint16_t>(i), slots_[i].generation), *slots_[i].object);
+            if (slots_[i].object)
+                f(handle_of(static_cast<std::uint16_t>(i), slots_[i].generation), *slots_[i].object);
     }
 
 private:
     struct Slot {
-        std::unique_ptr<T> object;   // null while the slot is free
+        std::unique_ptr<T> object;    // null while the slot is free
         std::uint16_t generation = 0; // bumped on every free, so old handles stop matching
     };
 

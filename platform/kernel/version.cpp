@@ -1,3 +1,5 @@
 #include "winkernel.h"
 
-DWORD GetVersion() { return MAKEWORD(3, 10); }
+DWORD GetVersion() {
+    return MAKEWORD(3, 10);
+}

@@ -33,7 +33,8 @@ TEST(HandleTable, AFreedHandleIsStaleEvenWhenItsSlotIsReused) {
 
 TEST(HandleTable, RefusesWhenFull) {
     orv::HandleTable<int, 4> t; // 15 slots
-    for (std::size_t i = 0; i < decltype(t)::kCapacity; ++i) ASSERT_NE(t.add(std::make_unique<int>(0)), 0);
+    for (std::size_t i = 0; i < decltype(t)::kCapacity; ++i)
+        ASSERT_NE(t.add(std::make_unique<int>(0)), 0);
     EXPECT_EQ(t.add(std::make_unique<int>(0)), 0);
     EXPECT_EQ(t.size(), decltype(t)::kCapacity);
 }

@@ -1,0 +1,14 @@
+// Replacing a file as a whole: the new content goes to a temporary file in the same folder, which
+// is renamed over the old one only once every byte is written, flushed and closed. A reader sees
+// either the old file or the new one, never half of one, even if the process dies in between.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orv::kernel {
+
+// False when any step fails; the old file is then as it was and no temporary file is left.
+bool ReplaceFileAtomically(const std::string& path, std::string_view content);
+
+} // namespace orv::kernel
