@@ -69,6 +69,9 @@ private:
     int cached_width_ = -1, cached_height_ = -1;
 };
 
+// a * b / c rounded to the nearest, as the mapping arithmetic of the API rounds.
+int MulDivRound(long long a, long long b, long long c);
+
 DeviceContext* FindDC(HDC hdc);
 HDC AddDC(std::unique_ptr<DeviceContext> dc);
 

@@ -37,6 +37,20 @@ HICON MakeIcon(int hot_x, int hot_y, int width, int height, int bits_per_pixel, 
 
 } // namespace
 
+HICON CreateIconFromInfo(IconInfo info) {
+    const auto n = static_cast<std::size_t>(info.width) * static_cast<std::size_t>(std::max(info.height, 0));
+    if (info.width <= 0 || info.height <= 0 || info.width > 256 || info.height > 256) return 0;
+    if (info.and_mask.size() != n || info.xor_image.size() != n) return 0;
+    if (!info.is_cursor) info.hot_spot = POINT{0, 0};
+    info.hot_spot = POINT{std::clamp(info.hot_spot.x, 0, info.width - 1),
+                          std::clamp(info.hot_spot.y, 0, info.height - 1)};
+    for (auto& m : info.and_mask)
+        m = m ? 1 : 0;
+    for (auto& p : info.xor_image)
+        p &= kPixelMask;
+    return AddObject(IconObject{std::move(info)});
+}
+
 const IconInfo* IconData(HICON icon) {
     IconObject* object = FindIcon(icon);
     return object ? &object->info : nullptr;

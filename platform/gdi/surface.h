@@ -36,6 +36,10 @@ struct IconInfo {
     std::string name;                     // the resource name it was loaded by, if any
 };
 
+// Makes an icon or cursor (info.is_cursor) from its pixels, as the resource loaders have them; 0 when
+// the sizes and the vectors disagree.
+HICON CreateIconFromInfo(IconInfo info);
+
 // The icon or cursor behind a handle, or null for a handle that is neither.
 const IconInfo* IconData(HICON icon);
 void SetIconName(HICON icon, std::string name);

@@ -12,12 +12,6 @@ namespace orv::gdi {
 
 namespace {
 
-int MulDiv(int a, int b, int c) {
-    if (c == 0) return 0;
-    const long long n = static_cast<long long>(a) * b;
-    return static_cast<int>((n + (n >= 0 ? 1 : -1) * std::llabs(c) / 2) / c);
-}
-
 // The text colour laid over d with coverage a (0..255).
 inline Px Blend(Px d, Px f, unsigned a) {
     const unsigned na = 255 - a;
@@ -72,10 +66,10 @@ int RunWidth(DeviceContext& dc, RealizedFont& font, std::string_view text) {
 }
 
 int LogicalWidth(DeviceContext& dc, int w) {
-    return std::abs(MulDiv(w, dc.state.window_ext.cx, dc.state.viewport_ext.cx));
+    return std::abs(MulDivRound(w, dc.state.window_ext.cx, dc.state.viewport_ext.cx));
 }
 int LogicalHeight(DeviceContext& dc, int h) {
-    return std::abs(MulDiv(h, dc.state.window_ext.cy, dc.state.viewport_ext.cy));
+    return std::abs(MulDivRound(h, dc.state.window_ext.cy, dc.state.viewport_ext.cy));
 }
 
 int DrawRun(DeviceContext& dc, RealizedFont& font, POINT at, std::string_view text, bool opaque,

@@ -323,7 +323,9 @@ inline constexpr int GDI_ERROR = -1;
 // Device contexts
 
 HDC CreateCompatibleDC(HDC hdc); // a memory DC with a 1 x 1 monochrome bitmap selected, as in Windows
-HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* init_data); // "DISPLAY" here
+// "DISPLAY" draws on the whole screen; printer drivers register themselves with the platform.
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* init_data);
+HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* init_data);
 BOOL DeleteDC(HDC hdc);
 int SaveDC(HDC hdc);                // the new depth of the saved-state stack, 0 on failure
 BOOL RestoreDC(HDC hdc, int saved); // saved < 0: relative to the top; > 0: that SaveDC result

@@ -48,9 +48,11 @@ int main(int argc, char** argv) {
     int y = 8;
     SetBkMode(dc, TRANSPARENT);
     for (const char* face : faces) {
-        HFONT font = CreateFont(std::strcmp(face, "System") == 0 ? 16 : -13, 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                                ANSI_CHARSET, 0, 0, 0, 0, face);
-        HGDIOBJ old = SelectObject(dc, font);
+        // The system font is the stock one: bold, in its 16-pixel cell.
+        const bool system = std::strcmp(face, "System") == 0;
+        HFONT font =
+            system ? 0 : CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, face);
+        HGDIOBJ old = SelectObject(dc, system ? GetStockObject(SYSTEM_FONT) : font);
         TEXTMETRIC tm{};
         GetTextMetrics(dc, &tm);
         char line[160];
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
         TextOut(dc, 8, y, line, static_cast<int>(std::strlen(line)));
         y += tm.tmHeight + 4;
         SelectObject(dc, old);
-        DeleteObject(font);
+        if (font) DeleteObject(font);
     }
     HFONT bold = CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
     HGDIOBJ old_font = SelectObject(dc, bold);
