@@ -24,17 +24,18 @@ def button(word, picture=None):
 
 def arrow_down(p, cx, top, length, colour='R'):
     """A fat arrow pointing down with its tip at (cx, top + length)."""
-    head = 5
+    head = 7
     shaft_bottom = top + length - head
-    p.polygon([(cx - 2, top), (cx + 2, top), (cx + 2, shaft_bottom), (cx + 5, shaft_bottom),
-               (cx, top + length), (cx - 5, shaft_bottom), (cx - 2, shaft_bottom)], colour, 'k')
+    p.polygon([(cx - 2, top), (cx + 2, top), (cx + 2, shaft_bottom), (cx + 6, shaft_bottom),
+               (cx, top + length), (cx - 6, shaft_bottom), (cx - 2, shaft_bottom)], colour, 'k')
 
 
 def arrow_right(p, left, cy, length, colour='R'):
-    head = 5
+    """A fat arrow pointing right with its tip at (left + length, cy)."""
+    head = 7
     shaft_end = left + length - head
-    p.polygon([(left, cy - 2), (shaft_end, cy - 2), (shaft_end, cy - 5), (left + length, cy),
-               (shaft_end, cy + 5), (shaft_end, cy + 2), (left, cy + 2)], colour, 'k')
+    p.polygon([(left, cy - 2), (shaft_end, cy - 2), (shaft_end, cy - 6), (left + length, cy),
+               (shaft_end, cy + 6), (shaft_end, cy + 2), (left, cy + 2)], colour, 'k')
 
 
 def card_tray(p, x0, y0, x1, y1):
@@ -59,7 +60,7 @@ def add_card(p):
     p.line(31, 31, 31, 37, 'r')
     p.rect(15, 32, 22, 34, 'w', 'k')
     p.art(GRIPPING_HAND, 13, 3)
-    arrow_down(p, 38, 10, 22)
+    arrow_down(p, 39, 8, 24)
 
 
 def edit_card(p):
@@ -77,16 +78,16 @@ def edit_card(p):
 
 def waste_bin(p, full):
     body = 'd' if full else 'w'
-    rib = 'k' if full else 'l'
+    rib = 'k' if full else 'd'
     p.polygon([(11, 10), (37, 10), (34, 38), (14, 38)], body, 'k')
     for x in (17, 21, 24, 27, 31):
         p.line(x, 14, x + (0 if x == 24 else (1 if x < 24 else -1)), 35, rib)
     if full:
-        p.ellipse(12, 2, 21, 11, 'w', 'k')
-        p.ellipse(19, 0, 30, 9, 'w', 'k')
-        p.ellipse(27, 3, 36, 11, 'Y', 'k')
+        p.ellipse(12, 3, 21, 11, 'w', 'k')
+        p.ellipse(19, 2, 30, 10, 'w', 'k')
+        p.ellipse(27, 4, 36, 11, 'Y', 'k')
         p.line(15, 6, 18, 5, 'd')
-        p.line(22, 4, 26, 5, 'd')
+        p.line(22, 5, 26, 6, 'd')
     p.ellipse(9, 7, 39, 13, None, 'k')
     if not full:
         p.ellipse(10, 8, 38, 12, 'd', 'k')
@@ -121,7 +122,7 @@ def telephone(p, x, y):
     p.ellipse(x + 10, y + 11, x + 21, y + 22, 'w', 'k')
     for dx, dy in ((5, 2), (8, 4), (9, 7), (8, 10), (2, 2), (2, 9), (5, 11)):
         p.put(x + 10 + dx, y + 11 + dy, 'd')
-    p.rect(x + 14, y + 15, x + 17, y + 18, 'l', 'k')
+    p.rect(x + 14, y + 15, x + 17, y + 18, 'w', 'k')
     p.rect(x + 6, y + 6, x + 8, y + 9, 'k')
     p.rect(x + 23, y + 6, x + 25, y + 9, 'k')
     p.polygon([(x + 3, y + 1), (x + 29, y + 1), (x + 31, y + 4), (x + 31, y + 8), (x + 21, y + 8),
@@ -161,12 +162,15 @@ def find(p):
 
 
 def door(p):
-    p.rect(18, 3, 39, 37, 'k', 'k')
-    p.rect(20, 5, 37, 37, 'b')
-    p.polygon([(37, 4), (44, 1), (44, 39), (37, 38)], 'y', 'k')
-    p.put(39, 21, 'Y')
-    p.put(40, 21, 'Y')
-    arrow_right(p, 4, 23, 24)
+    # The doorway, daylight outside; the door swung open towards the viewer at the right.
+    p.rect(16, 3, 38, 38, 'k', 'k')
+    p.rect(18, 5, 36, 30, 'C')
+    p.rect(18, 31, 36, 38, 'g')
+    p.line(18, 31, 36, 31, 'G')
+    p.polygon([(37, 4), (44, 2), (44, 39), (37, 38)], 'y', 'k')
+    p.line(38, 6, 38, 36, 'Y')
+    p.rect(40, 20, 41, 21, 'Y')
+    arrow_right(p, 3, 21, 27)
 
 
 def printer(p):

@@ -71,7 +71,7 @@ def phone_up():
     p.line(x + 2, y + 25, x + 30, y + 25, 'r')
     p.line(x + 27, y + 16, x + 29, y + 24, 'r')
     p.ellipse(x + 11, y + 15, x + 20, y + 24, 'w', 'k')
-    p.rect(x + 14, y + 18, x + 17, y + 21, 'l', 'k')
+    p.rect(x + 14, y + 18, x + 17, y + 21, 'w', 'k')
     p.rect(x + 5, y + 11, x + 8, y + 14, 'k')
     p.rect(x + 23, y + 11, x + 26, y + 14, 'k')
     # The cord, coiled, from the base up to the receiver.

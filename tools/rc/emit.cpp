@@ -57,15 +57,17 @@ public:
     std::string run(const std::string& module_name, ModuleKind kind, const std::string& source_name) {
         out_ << "// The resources of module " << module_name << ", compiled by tools/rc from " << source_name
              << ".\n// Generated at build time; edit the .rc and its pictures instead.\n"
-             << "#include \"rcdata.h\"\n#include \"winmodule.h\"\n\nnamespace {\n\nusing namespace orv::rc;\n\n";
+             << "#include \"rcdata.h\"\n#include \"winmodule.h\"\n\nnamespace {\n\nusing namespace "
+                "orv::rc;\n\n";
         const std::string bitmaps = pictures(PictureKind::Bitmap, "Bitmap", "bitmap");
         const std::string icons = pictures(PictureKind::Icon, "Icon", "icon");
         const std::string cursors = pictures(PictureKind::Cursor, "Icon", "cursor");
         const std::string menus = menu_table();
         const std::string dialogs = dialog_table();
         const char* kinds[] = {"ModuleKind::Program", "ModuleKind::Library", "ModuleKind::Platform"};
-        out_ << "constexpr Module kModule{" << Literal(module_name) << ", " << kinds[static_cast<int>(kind)] << ", "
-             << bitmaps << ", " << icons << ", " << cursors << ", " << menus << ", " << dialogs << "};\n\n"
+        out_ << "constexpr Module kModule{" << Literal(module_name) << ", " << kinds[static_cast<int>(kind)]
+             << ", " << bitmaps << ", " << icons << ", " << cursors << ", " << menus << ", " << dialogs
+             << "};\n\n"
              << "// Registers the module while the process starts, before main and before any code of the\n"
              << "// module can ask for its instance.\n"
              << "[[maybe_unused]] const HINSTANCE registered = orv::RegisterModule(kModule);\n\n"
@@ -87,31 +89,42 @@ private:
                 std::vector<std::uint32_t> pixels = p.pixels;
                 for (std::size_t i = 0; i < pixels.size(); ++i)
                     if (p.none[i]) pixels[i] = 0x00C0C0C0;
-                Array(out_, "std::uint32_t", base + "_pixels", pixels, [&](std::uint32_t v) { out_ << Hex(v); }, 16);
+                Array(
+                    out_, "std::uint32_t", base + "_pixels", pixels, [&](std::uint32_t v) { out_ << Hex(v); },
+                    16);
                 std::string none = "{}";
                 if (p.has_none) {
-                    Array(out_, "std::uint8_t", base + "_none", p.none, [&](std::uint8_t v) { out_ << int(v); }, 32);
+                    Array(
+                        out_, "std::uint8_t", base + "_none", p.none, [&](std::uint8_t v) { out_ << int(v); },
+                        32);
                     none = base + "_none";
                 }
                 entries.push_back("{" + NameInit(resource.name) + ", " + std::to_string(p.width) + ", " +
                                   std::to_string(p.height) + ", " + base + "_pixels, " + none + "}");
             } else {
-                Array(out_, "std::uint32_t", base + "_colour", p.pixels, [&](std::uint32_t v) { out_ << Hex(v); }, 16);
-                Array(out_, "std::uint8_t", base + "_mask", p.none, [&](std::uint8_t v) { out_ << int(v); }, 32);
+                Array(
+                    out_, "std::uint32_t", base + "_colour", p.pixels,
+                    [&](std::uint32_t v) { out_ << Hex(v); }, 16);
+                Array(
+                    out_, "std::uint8_t", base + "_mask", p.none, [&](std::uint8_t v) { out_ << int(v); },
+                    32);
                 const bool cursor = kind == PictureKind::Cursor;
                 entries.push_back("{" + NameInit(resource.name) + ", " + std::to_string(p.width) + ", " +
                                   std::to_string(p.height) + ", " + base + "_colour, " + base + "_mask, " +
-                                  std::to_string(cursor ? p.hot_x : 0) + ", " + std::to_string(cursor ? p.hot_y : 0) +
-                                  ", " + (cursor ? "true" : "false") + "}");
+                                  std::to_string(cursor ? p.hot_x : 0) + ", " +
+                                  std::to_string(cursor ? p.hot_y : 0) + ", " + (cursor ? "true" : "false") +
+                                  "}");
             }
         }
         return table(type, std::string(prefix) + "s", entries);
     }
 
-    std::string table(const std::string& type, const std::string& name, const std::vector<std::string>& entries) {
+    std::string table(const std::string& type, const std::string& name,
+                      const std::vector<std::string>& entries) {
         if (entries.empty()) return "std::span<const " + type + ">{}";
         out_ << "constexpr " << type << " " << name << "[] = {\n";
-        for (const std::string& entry : entries) out_ << "    " << entry << ",\n";
+        for (const std::string& entry : entries)
+            out_ << "    " << entry << ",\n";
         out_ << "};\n\n";
         return name;
     }
@@ -122,8 +135,9 @@ private:
         for (const MenuItemDef& item : items) {
             std::string children = "nullptr";
             if (!item.items.empty()) children = menu_level(item.items);
-            entries.push_back("{" + Literal(item.text) + ", " + std::to_string(item.id) + ", " + Hex(item.flags) + ", " +
-                              children + ", " + std::to_string(item.items.size()) + "}");
+            entries.push_back("{" + Literal(item.text) + ", " + std::to_string(item.id) + ", " +
+                              Hex(item.flags) + ", " + children + ", " + std::to_string(item.items.size()) +
+                              "}");
         }
         if (entries.empty()) return "nullptr";
         const std::string name = "menu_items" + std::to_string(menu_arrays_++);
@@ -147,18 +161,19 @@ private:
         for (const DialogDef& dialog : file_.dialogs) {
             std::vector<std::string> controls;
             for (const ControlDef& c : dialog.controls)
-                controls.push_back("{" + Literal(c.class_name) + ", " + Literal(c.text) + ", " + std::to_string(c.id) +
-                                   ", " + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
-                                   std::to_string(c.cx) + ", " + std::to_string(c.cy) + ", " + Hex(c.style) + ", " +
-                                   Hex(c.ex_style) + "}");
+                controls.push_back("{" + Literal(c.class_name) + ", " + Literal(c.text) + ", " +
+                                   std::to_string(c.id) + ", " + std::to_string(c.x) + ", " +
+                                   std::to_string(c.y) + ", " + std::to_string(c.cx) + ", " +
+                                   std::to_string(c.cy) + ", " + Hex(c.style) + ", " + Hex(c.ex_style) + "}");
             out_ << "// " << dialog.name.shown() << "\n";
-            const std::string items = table("DialogItem", "dialog" + std::to_string(index++) + "_items", controls);
-            entries.push_back("{" + NameInit(dialog.name) + ", " + Hex(dialog.style) + ", " + Hex(dialog.ex_style) + ", " +
-                              std::to_string(dialog.x) + ", " + std::to_string(dialog.y) + ", " +
-                              std::to_string(dialog.cx) + ", " + std::to_string(dialog.cy) + ", " +
-                              Literal(dialog.caption) + ", " + std::to_string(dialog.point_size) + ", " +
-                              Literal(dialog.face) + ", " + Literal(dialog.class_name) + ", " + Literal(dialog.menu) +
-                              ", " + items + "}");
+            const std::string items =
+                table("DialogItem", "dialog" + std::to_string(index++) + "_items", controls);
+            entries.push_back("{" + NameInit(dialog.name) + ", " + Hex(dialog.style) + ", " +
+                              Hex(dialog.ex_style) + ", " + std::to_string(dialog.x) + ", " +
+                              std::to_string(dialog.y) + ", " + std::to_string(dialog.cx) + ", " +
+                              std::to_string(dialog.cy) + ", " + Literal(dialog.caption) + ", " +
+                              std::to_string(dialog.point_size) + ", " + Literal(dialog.face) + ", " +
+                              Literal(dialog.class_name) + ", " + Literal(dialog.menu) + ", " + items + "}");
         }
         return table("Dialog", "dialogs", entries);
     }

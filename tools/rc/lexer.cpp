@@ -12,8 +12,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifierStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool IsIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 std::string ReadFile(const std::string& path, const Location& where) {
     std::ifstream in(path, std::ios::binary);
@@ -92,14 +96,16 @@ std::vector<Token> Lexer::run(const std::string& path) {
 std::vector<Token> Lexer::run_text(const std::string& text, const std::string& path) {
     out_.clear();
     process(text, path, IsHeader(path));
-    if (!conditions_.empty()) throw CompileError(Location{path, 0}, "#if without #endif");
+    if (!conditions_.empty()) throw CompileError(conditions_.back().where, "#if without #endif");
     Token end;
     end.where = Location{path, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1};
     out_.push_back(end);
     return std::move(out_);
 }
 
-bool Lexer::active() const { return conditions_.empty() || conditions_.back().taking; }
+bool Lexer::active() const {
+    return conditions_.empty() || conditions_.back().taking;
+}
 
 void Lexer::process(const std::string& text, const std::string& path, bool header) {
     files_.push_back(path);
@@ -121,7 +127,8 @@ void Lexer::process(const std::string& text, const std::string& path, bool heade
             continue;
         }
         if (c == '/' && pos + 1 < text.size() && text[pos + 1] == '/') {
-            while (pos < text.size() && text[pos] != '\n') ++pos;
+            while (pos < text.size() && text[pos] != '\n')
+                ++pos;
             continue;
         }
         if (c == '/' && pos + 1 < text.size() && text[pos + 1] == '*') {
@@ -149,7 +156,8 @@ void Lexer::process(const std::string& text, const std::string& path, bool heade
                     continue;
                 }
                 if (text[pos] == '/' && pos + 1 < text.size() && text[pos + 1] == '/') {
-                    while (pos < text.size() && text[pos] != '\n') ++pos;
+                    while (pos < text.size() && text[pos] != '\n')
+                        ++pos;
                     break;
                 }
                 line += text[pos++];
@@ -161,7 +169,8 @@ void Lexer::process(const std::string& text, const std::string& path, bool heade
         if (header || !active()) {
             // Outside directives a header is C that the compiler does not read, and a branch not
             // taken is not read either: skip to the line's end.
-            while (pos < text.size() && text[pos] != '\n') ++pos;
+            while (pos < text.size() && text[pos] != '\n')
+                ++pos;
             continue;
         }
         Token token = scan_token(text, pos, where);
@@ -188,10 +197,12 @@ Token Lexer::scan_token(const std::string& text, std::size_t& pos, const Locatio
             pos += 2;
             start = pos;
         }
-        while (pos < text.size() && std::isxdigit(static_cast<unsigned char>(text[pos]))) ++pos;
+        while (pos < text.size() && std::isxdigit(static_cast<unsigned char>(text[pos])))
+            ++pos;
         const std::string digits = text.substr(start, pos - start);
         // Anything glued to the number (other than the C suffixes) makes it a word, as in "3d.xpm".
-        while (pos < text.size() && (text[pos] == 'L' || text[pos] == 'l' || text[pos] == 'U' || text[pos] == 'u'))
+        while (pos < text.size() &&
+               (text[pos] == 'L' || text[pos] == 'l' || text[pos] == 'U' || text[pos] == 'u'))
             ++pos;
         if (pos < text.size() && IsIdentifierChar(text[pos]))
             throw CompileError(where, "bad number \"" + text.substr(start, pos - start + 1) + "\"");
@@ -205,7 +216,8 @@ Token Lexer::scan_token(const std::string& text, std::size_t& pos, const Locatio
     }
     if (IsIdentifierStart(c)) {
         const std::size_t start = pos;
-        while (pos < text.size() && IsIdentifierChar(text[pos])) ++pos;
+        while (pos < text.size() && IsIdentifierChar(text[pos]))
+            ++pos;
         token.kind = TokenKind::Identifier;
         token.text = text.substr(start, pos - start);
         return token;
@@ -220,7 +232,8 @@ void Lexer::emit(Token token, int depth) {
     if (token.kind == TokenKind::Identifier) {
         const auto macro = macros_.find(token.text);
         if (macro != macros_.end()) {
-            if (depth > 32) throw CompileError(token.where, "#define of \"" + token.text + "\" refers to itself");
+            if (depth > 32)
+                throw CompileError(token.where, "#define of \"" + token.text + "\" refers to itself");
             bool first = true;
             for (Token replacement : macro->second) {
                 replacement.where = token.where; // errors point at the use, where the reader looks
@@ -238,7 +251,8 @@ std::string Lexer::find_include(const std::string& name, const std::string& from
                                 const Location& where) const {
     std::vector<fs::path> places;
     if (quoted) places.push_back(fs::path(from).parent_path());
-    for (const std::string& dir : include_dirs_) places.emplace_back(dir);
+    for (const std::string& dir : include_dirs_)
+        places.emplace_back(dir);
     for (const fs::path& dir : places) {
         const fs::path candidate = dir / name;
         if (fs::exists(candidate)) return candidate.string();
@@ -266,7 +280,8 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
             pos = close + 1;
             continue;
         }
-        const bool glued = !words.empty() && pos > 0 && !std::isspace(static_cast<unsigned char>(line[pos - 1]));
+        const bool glued =
+            !words.empty() && pos > 0 && !std::isspace(static_cast<unsigned char>(line[pos - 1]));
         Token t = scan_token(line, pos, where);
         t.space_before = !glued;
         words.push_back(std::move(t));
@@ -298,7 +313,7 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
             value = defined(1) == (name == "ifdef");
         }
         const bool outer = active();
-        conditions_.push_back({outer && value, value, outer});
+        conditions_.push_back({outer && value, value, outer, where});
         return;
     }
     if (name == "else" || name == "elif") {
@@ -306,10 +321,12 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
         Condition& c = conditions_.back();
         bool value = true;
         if (name == "elif") {
-            if (words.size() == 2 && words[1].kind == TokenKind::Number) value = words[1].value != 0;
+            if (words.size() == 2 && words[1].kind == TokenKind::Number)
+                value = words[1].value != 0;
             else if (words.size() >= 3 && words[1].text == "defined")
                 value = defined(words[2].text == "(" ? 3 : 2);
-            else throw CompileError(where, "#elif takes a number or defined(NAME) here");
+            else
+                throw CompileError(where, "#elif takes a number or defined(NAME) here");
         }
         c.taking = c.outer_active && !c.taken && value;
         c.taken = c.taken || value;
@@ -325,7 +342,8 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
         if (words.size() < 2 || words[1].kind != TokenKind::Identifier)
             throw CompileError(where, "#define needs a name");
         if (words.size() > 2 && words[2].text == "(" && !words[2].space_before)
-            throw CompileError(where, "#define of \"" + words[1].text + "\": macros with parameters are not supported");
+            throw CompileError(where, "#define of \"" + words[1].text +
+                                          "\": macros with parameters are not supported");
         macros_[words[1].text] = std::vector<Token>(words.begin() + 2, words.end());
         return;
     }
@@ -344,7 +362,8 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
         const std::string found = find_include(file, path, words[1].value == 0, where);
         const std::size_t conditions_before = conditions_.size();
         process(ReadFile(found, where), found, IsHeader(found));
-        if (conditions_.size() != conditions_before) throw CompileError(Location{found, 0}, "#if without #endif");
+        if (conditions_.size() != conditions_before)
+            throw CompileError(Location{found, 0}, "#if without #endif");
         --include_depth_;
         return;
     }

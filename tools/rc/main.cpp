@@ -1,5 +1,6 @@
 // orvrc: the resource compiler, run by the build.
-//   orvrc --module NAME --kind program|library|platform --output FILE.cpp [--depfile FILE.d] [-I DIR]... FILE.rc
+//   orvrc --module NAME --kind program|library|platform --output FILE.cpp [--depfile FILE.d] [-I DIR]...
+//   FILE.rc
 // Writes the C++ tables of the module's resources; on bad input prints "file:line: message" and exits 1.
 #include <cstdio>
 #include <cstring>
@@ -51,26 +52,40 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (arg == "--module") module = value();
-        else if (arg == "--kind") kind_text = value();
-        else if (arg == "--output") output = value();
-        else if (arg == "--depfile") depfile = value();
-        else if (arg == "-I") include_dirs.push_back(value());
-        else if (arg.rfind("-I", 0) == 0) include_dirs.push_back(arg.substr(2));
-        else if (!arg.empty() && arg[0] == '-') return Usage();
-        else if (input.empty()) input = arg;
-        else return Usage();
+        if (arg == "--module")
+            module = value();
+        else if (arg == "--kind")
+            kind_text = value();
+        else if (arg == "--output")
+            output = value();
+        else if (arg == "--depfile")
+            depfile = value();
+        else if (arg == "-I")
+            include_dirs.push_back(value());
+        else if (arg.rfind("-I", 0) == 0)
+            include_dirs.push_back(arg.substr(2));
+        else if (!arg.empty() && arg[0] == '-')
+            return Usage();
+        else if (input.empty())
+            input = arg;
+        else
+            return Usage();
     }
     if (module.empty() || output.empty() || input.empty()) return Usage();
     orv::rctool::ModuleKind kind;
-    if (kind_text == "program") kind = orv::rctool::ModuleKind::Program;
-    else if (kind_text == "library" || kind_text.empty()) kind = orv::rctool::ModuleKind::Library;
-    else if (kind_text == "platform") kind = orv::rctool::ModuleKind::Platform;
-    else return Usage();
+    if (kind_text == "program")
+        kind = orv::rctool::ModuleKind::Program;
+    else if (kind_text == "library" || kind_text.empty())
+        kind = orv::rctool::ModuleKind::Library;
+    else if (kind_text == "platform")
+        kind = orv::rctool::ModuleKind::Platform;
+    else
+        return Usage();
     for (char& c : module) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') {
-            std::fprintf(stderr, "orvrc: the module name \"%s\" must be letters, digits and _\n", module.c_str());
+            std::fprintf(stderr, "orvrc: the module name \"%s\" must be letters, digits and _\n",
+                         module.c_str());
             return 2;
         }
     }
@@ -83,7 +98,8 @@ int main(int argc, char** argv) {
         }
         if (!depfile.empty()) {
             std::string deps = Escaped(output) + ":";
-            for (const std::string& file : resources.files) deps += " " + Escaped(file);
+            for (const std::string& file : resources.files)
+                deps += " " + Escaped(file);
             WriteIfChanged(depfile, deps + "\n");
         }
     } catch (const orv::rctool::CompileError& error) {

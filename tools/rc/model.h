@@ -73,7 +73,8 @@ struct ResourceFile {
 
 // Compiles the .rc file at path (or the text given as if it were that file). Throws CompileError.
 ResourceFile CompileFile(const std::string& path, const std::vector<std::string>& include_dirs);
-ResourceFile CompileText(const std::string& text, const std::string& path, const std::vector<std::string>& include_dirs);
+ResourceFile CompileText(const std::string& text, const std::string& path,
+                         const std::vector<std::string>& include_dirs);
 
 enum class ModuleKind { Program, Library, Platform };
 

@@ -25,9 +25,15 @@ const std::map<std::string, long>& BuiltinNames() {
         ORV_CONTROL_STYLES(ORV_NAME)
 #undef ORV_NAME
         // The dialog command ids every Windows program knows.
-        for (const auto& [name, value] : std::initializer_list<std::pair<const char*, long>>{
-                 {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5},
-                 {"IDYES", 6}, {"IDNO", 7}, {"IDC_STATIC", -1}})
+        for (const auto& [name, value] :
+             std::initializer_list<std::pair<const char*, long>>{{"IDOK", 1},
+                                                                 {"IDCANCEL", 2},
+                                                                 {"IDABORT", 3},
+                                                                 {"IDRETRY", 4},
+                                                                 {"IDIGNORE", 5},
+                                                                 {"IDYES", 6},
+                                                                 {"IDNO", 7},
+                                                                 {"IDC_STATIC", -1}})
             table[name] = value;
         return table;
     }();
@@ -72,14 +78,12 @@ bool Is(const Token& token, const char* keyword) {
 }
 
 std::string Describe(const Token& token) {
-    switch (token.kind) {
-    case TokenKind::End: return "the end of the file";
-    case TokenKind::String: return "\"" + token.text + "\"";
-    default: return "\"" + token.text + "\"";
-    }
+    return token.kind == TokenKind::End ? "the end of the file" : "\"" + token.text + "\"";
 }
 
-int ToId(long value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+int ToId(long value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
 
 class Parser {
 public:
@@ -87,7 +91,8 @@ public:
         : tokens_(std::move(tokens)), include_dirs_(std::move(include_dirs)) {}
 
     ResourceFile parse() {
-        while (peek().kind != TokenKind::End) resource();
+        while (peek().kind != TokenKind::End)
+            resource();
         return std::move(out_);
     }
 
@@ -112,10 +117,12 @@ private:
         return false;
     }
     void expect(const char* punct, const char* what) {
-        if (!accept(punct)) fail(peek(), std::string("expected '") + punct + "' " + what + ", found " + Describe(peek()));
+        if (!accept(punct))
+            fail(peek(), std::string("expected '") + punct + "' " + what + ", found " + Describe(peek()));
     }
     std::string string(const char* what) {
-        if (peek().kind != TokenKind::String) fail(peek(), std::string("expected ") + what + ", found " + Describe(peek()));
+        if (peek().kind != TokenKind::String)
+            fail(peek(), std::string("expected ") + what + ", found " + Describe(peek()));
         return next().text;
     }
     bool begin() {
@@ -133,7 +140,8 @@ private:
         return false;
     }
     void expect_begin(const char* what) {
-        if (!begin()) fail(peek(), std::string("expected BEGIN or { ") + what + ", found " + Describe(peek()));
+        if (!begin())
+            fail(peek(), std::string("expected BEGIN or { ") + what + ", found " + Describe(peek()));
     }
 
     // ---- expressions ----
@@ -160,17 +168,23 @@ private:
     long expression() {
         long value = primary();
         while (true) {
-            if (accept("|")) value |= primary();
-            else if (accept("+")) value += primary();
-            else if (accept("-")) value -= primary();
-            else if (accept("&")) value &= primary();
-            else if (accept("*")) value *= primary();
+            if (accept("|"))
+                value |= primary();
+            else if (accept("+"))
+                value += primary();
+            else if (accept("-"))
+                value -= primary();
+            else if (accept("&"))
+                value &= primary();
+            else if (accept("*"))
+                value *= primary();
             else if (accept("/")) {
                 const Token at = peek();
                 const long divisor = primary();
                 if (divisor == 0) fail(at, "division by zero");
                 value /= divisor;
-            } else return value;
+            } else
+                return value;
         }
     }
     int integer() { return static_cast<int>(expression()); }
@@ -192,42 +206,57 @@ private:
 
     // ---- resources ----
     ResourceName name_of(const Token& token) {
-        if (token.kind == TokenKind::Number) return {"", ToId(token.value) & 0xFFFF};
+        if (token.kind == TokenKind::Number) {
+            if (token.value < 1 || token.value > 0xFFFF) fail(token, "a resource number must be 1 to 65535");
+            return {"", static_cast<int>(token.value)};
+        }
         if (token.kind == TokenKind::Identifier || token.kind == TokenKind::String) {
             std::string upper = token.text;
-            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             return {upper, 0};
         }
         fail(token, "expected a resource name, found " + Describe(token));
     }
 
     void skip_memory_options() {
-        static const char* options[] = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE",
+        static const char* options[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                         "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
-        while (std::any_of(std::begin(options), std::end(options), [&](const char* o) { return Is(peek(), o); }))
+        while (
+            std::any_of(std::begin(options), std::end(options), [&](const char* o) { return Is(peek(), o); }))
             next();
     }
 
     void resource() {
         const Token name_token = next();
         for (const char* nameless : {"STRINGTABLE", "ACCELERATORS", "VERSIONINFO", "RCDATA"})
-            if (Is(name_token, nameless)) fail(name_token, std::string(nameless) + " resources are not supported");
+            if (Is(name_token, nameless))
+                fail(name_token, std::string(nameless) + " resources are not supported");
         const ResourceName name = name_of(name_token);
         const Token type = next();
         skip_memory_options();
-        if (Is(type, "MENU")) menu(name, type);
-        else if (Is(type, "DIALOG")) dialog(name, type);
-        else if (Is(type, "BITMAP")) picture(name, PictureKind::Bitmap, type);
-        else if (Is(type, "ICON")) picture(name, PictureKind::Icon, type);
-        else if (Is(type, "CURSOR")) picture(name, PictureKind::Cursor, type);
-        else if (type.kind == TokenKind::End) fail(type, "resource \"" + name.shown() + "\" without a type");
-        else fail(type, "unknown resource type " + Describe(type) + " (MENU, DIALOG, BITMAP, ICON or CURSOR)");
+        if (Is(type, "MENU"))
+            menu(name, type);
+        else if (Is(type, "DIALOG"))
+            dialog(name, type);
+        else if (Is(type, "BITMAP"))
+            picture(name, PictureKind::Bitmap, type);
+        else if (Is(type, "ICON"))
+            picture(name, PictureKind::Icon, type);
+        else if (Is(type, "CURSOR"))
+            picture(name, PictureKind::Cursor, type);
+        else if (type.kind == TokenKind::End)
+            fail(type, "resource \"" + name.shown() + "\" without a type");
+        else
+            fail(type, "unknown resource type " + Describe(type) + " (MENU, DIALOG, BITMAP, ICON or CURSOR)");
     }
 
     template <typename T>
-    void check_unique(const std::vector<T>& existing, const ResourceName& name, const Token& at, const char* kind) {
+    void check_unique(const std::vector<T>& existing, const ResourceName& name, const Token& at,
+                      const char* kind) {
         for (const T& other : existing)
-            if (other.name == name) fail(at, std::string("a ") + kind + " named \"" + name.shown() + "\" already exists");
+            if (other.name == name)
+                fail(at, std::string("a ") + kind + " named \"" + name.shown() + "\" already exists");
     }
 
     std::string file_name() {
@@ -242,7 +271,8 @@ private:
 
     std::string resolve(const std::string& file, const Token& at) const {
         std::vector<fs::path> places{fs::path(at.where.file).parent_path()};
-        for (const std::string& dir : include_dirs_) places.emplace_back(dir);
+        for (const std::string& dir : include_dirs_)
+            places.emplace_back(dir);
         for (const fs::path& dir : places)
             if (fs::exists(dir / file)) return (dir / file).string();
         fail(at, "cannot find the picture \"" + file + "\"");
@@ -269,16 +299,24 @@ private:
         while (true) {
             const bool comma = accept(",");
             const Token& token = peek();
-            if (Is(token, "CHECKED")) flags |= MF_CHECKED;
-            else if (Is(token, "GRAYED")) flags |= MF_GRAYED;
-            else if (Is(token, "INACTIVE")) flags |= MF_DISABLED;
-            else if (Is(token, "MENUBARBREAK")) flags |= MF_MENUBARBREAK;
-            else if (Is(token, "MENUBREAK")) flags |= MF_MENUBREAK;
-            else if (Is(token, "HELP")) flags |= MF_HELP;
-            else if (comma) fail(token, std::string("expected a ") + (popup ? "POPUP" : "MENUITEM") +
-                                            " option (CHECKED, GRAYED, INACTIVE, MENUBARBREAK, MENUBREAK, HELP), found " +
-                                            Describe(token));
-            else return flags;
+            if (Is(token, "CHECKED"))
+                flags |= MF_CHECKED;
+            else if (Is(token, "GRAYED"))
+                flags |= MF_GRAYED;
+            else if (Is(token, "INACTIVE"))
+                flags |= MF_DISABLED;
+            else if (Is(token, "MENUBARBREAK"))
+                flags |= MF_MENUBARBREAK;
+            else if (Is(token, "MENUBREAK"))
+                flags |= MF_MENUBREAK;
+            else if (Is(token, "HELP"))
+                flags |= MF_HELP;
+            else if (comma)
+                fail(token, std::string("expected a ") + (popup ? "POPUP" : "MENUITEM") +
+                                " option (CHECKED, GRAYED, INACTIVE, MENUBARBREAK, MENUBREAK, HELP), found " +
+                                Describe(token));
+            else
+                return flags;
             next();
         }
     }
@@ -361,13 +399,15 @@ private:
             } else if (keyword.kind == TokenKind::End) {
                 fail(keyword, "dialog \"" + name.shown() + "\" has no BEGIN");
             } else {
-                fail(keyword, "expected STYLE, EXSTYLE, CAPTION, FONT, CLASS, MENU or BEGIN, found " + Describe(keyword));
+                fail(keyword, "expected STYLE, EXSTYLE, CAPTION, FONT, CLASS, MENU or BEGIN, found " +
+                                  Describe(keyword));
             }
         }
         dialog.style = has_style ? style_value : kDefaultDialogStyle;
         if (has_caption) dialog.style |= WS_CAPTION;
         if (dialog.point_size) dialog.style |= DS_SETFONT;
-        while (!end()) dialog.controls.push_back(control());
+        while (!end())
+            dialog.controls.push_back(control());
         out_.dialogs.push_back(std::move(dialog));
     }
 
@@ -407,10 +447,12 @@ private:
                 control.class_name = class_token.text;
             } else if (class_token.kind == TokenKind::Identifier) {
                 control.class_name = class_token.text;
-                for (char& c : control.class_name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                for (char& c : control.class_name)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 if (std::none_of(std::begin(kPredefinedClasses), std::end(kPredefinedClasses),
                                  [&](const char* c) { return control.class_name == c; }))
-                    fail(class_token, "unknown control class " + Describe(class_token) + "; give a class name in quotes");
+                    fail(class_token,
+                         "unknown control class " + Describe(class_token) + "; give a class name in quotes");
             } else {
                 fail(class_token, "expected the control's class, found " + Describe(class_token));
             }
@@ -470,7 +512,8 @@ ResourceFile CompileFile(const std::string& path, const std::vector<std::string>
     return Finish(lexer, std::move(tokens), include_dirs);
 }
 
-ResourceFile CompileText(const std::string& text, const std::string& path, const std::vector<std::string>& include_dirs) {
+ResourceFile CompileText(const std::string& text, const std::string& path,
+                         const std::vector<std::string>& include_dirs) {
     Lexer lexer(include_dirs);
     std::vector<Token> tokens = lexer.run_text(text, path);
     return Finish(lexer, std::move(tokens), include_dirs);

@@ -32,7 +32,8 @@ std::vector<Line> StringsOf(const std::string& text, const std::string& file) {
         } else if (c == '"') {
             const std::size_t end = text.find('"', pos + 1);
             const std::size_t newline = text.find('\n', pos + 1);
-            if (end == std::string::npos || end > newline) throw CompileError({file, line}, "unterminated string");
+            if (end == std::string::npos || end > newline)
+                throw CompileError({file, line}, "unterminated string");
             strings.push_back({text.substr(pos + 1, end - pos - 1), line});
             pos = end;
         }
@@ -44,12 +45,12 @@ const std::map<std::string, std::uint32_t>& NamedColours() {
     // The sixteen VGA colours under their usual X11 names (X11's "gray" is not VGA's, so the grey
     // names mean the VGA greys here).
     static const std::map<std::string, std::uint32_t> names = {
-        {"black", 0x000000},     {"white", 0xFFFFFF},   {"red", 0xFF0000},       {"green", 0x00FF00},
-        {"lime", 0x00FF00},      {"blue", 0x0000FF},    {"yellow", 0xFFFF00},    {"cyan", 0x00FFFF},
-        {"magenta", 0xFF00FF},   {"maroon", 0x800000},  {"darkgreen", 0x008000}, {"navy", 0x000080},
-        {"olive", 0x808000},     {"teal", 0x008080},    {"purple", 0x800080},    {"gray", 0x808080},
-        {"grey", 0x808080},      {"silver", 0xC0C0C0},  {"lightgray", 0xC0C0C0}, {"lightgrey", 0xC0C0C0},
-        {"darkgray", 0x808080},  {"darkgrey", 0x808080},
+        {"black", 0x000000},    {"white", 0xFFFFFF},    {"red", 0xFF0000},       {"green", 0x00FF00},
+        {"lime", 0x00FF00},     {"blue", 0x0000FF},     {"yellow", 0xFFFF00},    {"cyan", 0x00FFFF},
+        {"magenta", 0xFF00FF},  {"maroon", 0x800000},   {"darkgreen", 0x008000}, {"navy", 0x000080},
+        {"olive", 0x808000},    {"teal", 0x008080},     {"purple", 0x800080},    {"gray", 0x808080},
+        {"grey", 0x808080},     {"silver", 0xC0C0C0},   {"lightgray", 0xC0C0C0}, {"lightgrey", 0xC0C0C0},
+        {"darkgray", 0x808080}, {"darkgrey", 0x808080},
     };
     return names;
 }
@@ -68,8 +69,10 @@ bool ParseColour(const std::string& value, std::uint32_t& colour, const Location
             for (int part = 0; part < 3; ++part) {
                 // Keep the top 8 bits of each component, whatever its width.
                 unsigned v = static_cast<unsigned>(std::stoul(hex.substr(part * n, n), nullptr, 16));
-                if (n == 1) v *= 17;
-                else v >>= 4 * (n - 2);
+                if (n == 1)
+                    v *= 17;
+                else
+                    v >>= 4 * (n - 2);
                 rgb = (rgb << 8) | (v & 0xFF);
             }
             colour = rgb;
@@ -78,7 +81,8 @@ bool ParseColour(const std::string& value, std::uint32_t& colour, const Location
         throw CompileError(where, "bad colour \"" + value + "\"");
     }
     std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return std::tolower(ch); });
     lower.erase(std::remove(lower.begin(), lower.end(), ' '), lower.end());
     const auto named = NamedColours().find(lower);
     if (named == NamedColours().end()) throw CompileError(where, "unknown colour \"" + value + "\"");
@@ -122,7 +126,8 @@ Picture ReadXpm(const std::string& text, const std::string& file) {
     for (int i = 1; i <= colours; ++i) {
         const Line& line = strings[static_cast<std::size_t>(i)];
         const Location where{file, line.line};
-        if (static_cast<int>(line.text.size()) < chars_per_pixel) throw CompileError(where, "bad colour line");
+        if (static_cast<int>(line.text.size()) < chars_per_pixel)
+            throw CompileError(where, "bad colour line");
         const std::string key = line.text.substr(0, static_cast<std::size_t>(chars_per_pixel));
         // The rest is pairs of a context key and a value (a value may hold blanks: "light grey").
         std::istringstream rest(line.text.substr(static_cast<std::size_t>(chars_per_pixel)));
@@ -148,24 +153,27 @@ Picture ReadXpm(const std::string& text, const std::string& file) {
         if (value.empty()) throw CompileError(where, "colour line without a colour");
         Entry entry{};
         entry.none = !ParseColour(value, entry.colour, where);
-        if (!table.emplace(key, entry).second) throw CompileError(where, "colour \"" + key + "\" defined twice");
+        if (!table.emplace(key, entry).second)
+            throw CompileError(where, "colour \"" + key + "\" defined twice");
     }
 
-    const std::size_t count = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    const std::size_t count =
+        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     picture.pixels.resize(count);
     picture.none.resize(count);
     for (int y = 0; y < picture.height; ++y) {
         const Line& line = strings[static_cast<std::size_t>(1 + colours + y)];
         const Location where{file, line.line};
         if (static_cast<int>(line.text.size()) != picture.width * chars_per_pixel)
-            throw CompileError(where, "pixel row " + std::to_string(y) + " is not " + std::to_string(picture.width) +
-                                          " pixels wide");
+            throw CompileError(where, "pixel row " + std::to_string(y) + " is not " +
+                                          std::to_string(picture.width) + " pixels wide");
         for (int x = 0; x < picture.width; ++x) {
-            const std::string key =
-                line.text.substr(static_cast<std::size_t>(x * chars_per_pixel), static_cast<std::size_t>(chars_per_pixel));
+            const std::string key = line.text.substr(static_cast<std::size_t>(x * chars_per_pixel),
+                                                     static_cast<std::size_t>(chars_per_pixel));
             const auto entry = table.find(key);
             if (entry == table.end())
-                throw CompileError(where, "pixel \"" + key + "\" at column " + std::to_string(x) + " has no colour");
+                throw CompileError(where,
+                                   "pixel \"" + key + "\" at column " + std::to_string(x) + " has no colour");
             const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
                                   static_cast<std::size_t>(x);
             picture.none[i] = entry->second.none ? 1 : 0;
