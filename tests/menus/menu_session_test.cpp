@@ -81,7 +81,9 @@ void AltKey(UINT vk) {
     orv::user::InjectKey(VK_MENU, false);
 }
 
-POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+POINT Centre(const RECT& r) {
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 void Press(POINT p) {
     orv::user::InjectMouseMove(p);
@@ -191,8 +193,11 @@ TEST_F(MenuSession, KeyboardChoosesTheRightCommand) {
          {"command 1"}},
         {"Alt+F then the mnemonic X", {[] { AltKey('F'); }, [] { Key('X'); }}, {"command 100"}},
         {"Alt+V then N", {[] { AltKey('V'); }, [] { Key('N'); }}, {"command 5"}},
-        {"a checked item is chosen as any other", {[] { AltKey('V'); }, [] { Key(VK_RETURN); }}, {"command 250"}},
-        {"Down skips separators and wraps", {[] { AltKey('F'); }, [] { Key(VK_UP); }, [] { Key(VK_RETURN); }},
+        {"a checked item is chosen as any other",
+         {[] { AltKey('V'); }, [] { Key(VK_RETURN); }},
+         {"command 250"}},
+        {"Down skips separators and wraps",
+         {[] { AltKey('F'); }, [] { Key(VK_UP); }, [] { Key(VK_RETURN); }},
          {"command 100"}},
         {"Down past the separator lands on the grayed item, which refuses Enter",
          {[] { AltKey('F'); }, [] { Key(VK_DOWN); }, [] { Key(VK_DOWN); }, [] { Key(VK_DOWN); },
@@ -210,8 +215,12 @@ TEST_F(MenuSession, KeyboardChoosesTheRightCommand) {
          {[] { AltKey('F'); }, [] { Key(VK_ESCAPE); }, [] { Key(VK_RIGHT); }, [] { Key(VK_RETURN); },
           [] { Key(VK_RETURN); }},
          {"command 1"}},
-        {"Esc twice leaves the menu", {[] { AltKey('F'); }, [] { Key(VK_ESCAPE); }, [] { Key(VK_ESCAPE); }}, {}},
-        {"Alt again leaves the menu", {[] { Key(VK_MENU); }, [] { Key(VK_MENU); }, [] { Key(VK_RETURN); }}, {}},
+        {"Esc twice leaves the menu",
+         {[] { AltKey('F'); }, [] { Key(VK_ESCAPE); }, [] { Key(VK_ESCAPE); }},
+         {}},
+        {"Alt again leaves the menu",
+         {[] { Key(VK_MENU); }, [] { Key(VK_MENU); }, [] { Key(VK_RETURN); }},
+         {}},
         {"a letter on the selected bar opens by mnemonic",
          {[] { Key(VK_F10); }, [] { Key('E'); }, [] { Key('B'); }},
          {"command 10"}},
@@ -256,8 +265,7 @@ TEST_F(MenuSession, ClickOnTheBarThenOnAnItemChoosesIt) {
 }
 
 TEST_F(MenuSession, DragFromTheBarAcrossToAnotherPopupAndReleaseOnAnItem) {
-    Play({[&] { Press(Centre(Bar("File"))); },
-          [&] { orv::user::InjectMouseMove(Centre(Bar("Entry"))); },
+    Play({[&] { Press(Centre(Bar("File"))); }, [&] { orv::user::InjectMouseMove(Centre(Bar("Entry"))); },
           [] { orv::user::InjectMouseMove(Centre(Item("Edit..."))); },
           [] { Release(Centre(Item("Edit..."))); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{"command 2"});
@@ -265,10 +273,11 @@ TEST_F(MenuSession, DragFromTheBarAcrossToAnotherPopupAndReleaseOnAnItem) {
 }
 
 TEST_F(MenuSession, AGrayedItemRefusesAClickAndAClickOutsideCancels) {
-    Play({[&] { Click(Centre(Bar("File"))); },
-          [] { Click(Centre(Item("Print All"))); },
+    Play({[&] { Click(Centre(Bar("File"))); }, [] { Click(Centre(Item("Print All"))); },
           [] { EXPECT_TRUE(orv::menu::IsMenuActive()) << "still open after the refused click"; },
-          [] { Click(POINT{700, 600}); },
+          [] {
+              Click(POINT{700, 600});
+          },
           [] { EXPECT_FALSE(orv::menu::IsMenuActive()); }});
     EXPECT_TRUE(Commands().empty());
 }
@@ -277,7 +286,8 @@ TEST_F(MenuSession, TheSystemMenuBoxOpensTheSystemMenu) {
     RECT frame;
     GetWindowRect(window, &frame);
     // The system-menu box is the square at the left of the caption.
-    const POINT box{frame.left + GetSystemMetrics(SM_CXFRAME) + 4, frame.top + GetSystemMetrics(SM_CYFRAME) + 4};
+    const POINT box{frame.left + GetSystemMetrics(SM_CXFRAME) + 4,
+                    frame.top + GetSystemMetrics(SM_CYFRAME) + 4};
     Play({[&] { Click(box); }, [] { Click(Centre(Item("Close"))); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{kClose});
     EXPECT_NE(std::find(g_log.begin(), g_log.end(), "popup sys"), g_log.end());
