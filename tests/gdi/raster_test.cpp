@@ -183,6 +183,7 @@ TEST(WindowDC, ClipsToVisibleRectanglesAndMoves) {
     // An XOR over overlapping visible rectangles touches each pixel once.
     PatBlt(window, -5, -5, 50, 50, DSTINVERT);
     EXPECT_EQ(screen.rows()[1], "..........");
+    EXPECT_EQ(GetDCOrg(window), MAKELONG(2, 1));
     orv::gdi::SetVisibleRegion(window, POINT{0, 0}, {RECT{0, 3, 2, 4}});
     PatBlt(window, 0, 0, 10, 10, BLACKNESS);
     EXPECT_EQ(screen.rows()[3], "##........");
