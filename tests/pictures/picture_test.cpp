@@ -9,74 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "picture_table.h"
 #include "windows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { Bitmap, Icon, Cursor };
-
-// Which module a picture belongs to, and where its XPM file lives.
-enum class Owner { Program, Library, Platform };
-
-struct Expected {
-    Owner owner;
-    const char* name;
-    Kind kind;
-    int width;
-    int height;
-    int hot_x = 0;
-    int hot_y = 0;
-};
-
-constexpr int kButtonW = 50;
-constexpr int kButtonH = 55;
+using pictures::Expected;
+using pictures::InstanceOf;
+using pictures::kButtonH;
+using pictures::kButtonW;
+using pictures::Kind;
+using pictures::Owner;
 
 const std::vector<Expected>& Pictures() {
-    using enum Owner;
-    using enum Kind;
-    static const std::vector<Expected> table = {
-        {Program, "ROLODEX1_ICON", Icon, 32, 32},
-        {Program, "MODIFY_ICON", Icon, 32, 32},
-        {Program, "PHONE_DOWN_ICON", Icon, 32, 32},
-        {Program, "PHONE_UP_ICON", Icon, 32, 32},
-        {Program, "YESNOTES_BITMAP", Bitmap, 12, 14},
-        {Program, "ADD_CARD_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "EDIT_CARD_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "DELETE1_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "DELETE2_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "NOTES_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "DIAL_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "EXIT_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "FIND_BY_NAME_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "FIND_BY_PHONE_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "FIND_BY_NOTES_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "PRINT_CARD_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "EMPTY_BITMAP", Bitmap, kButtonW, kButtonH},
-        {Program, "DRAG_CURSOR", Cursor, 32, 32, 15, 15},
-        {Program, "DROP_CURSOR", Cursor, 32, 32, 15, 27},
-        {Program, "FORBID_CURSOR", Cursor, 32, 32, 15, 15},
-        {Library, "LUARROW_ICON", Icon, 32, 32},
-        {Library, "HELP_BKGND_BITMAP", Bitmap, 8, 8},
-        {Platform, "IDC_ARROW", Cursor, 32, 32, 0, 0},
-        {Platform, "IDC_IBEAM", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_WAIT", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_CROSS", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_UPARROW", Cursor, 32, 32, 15, 0},
-        {Platform, "IDC_SIZE", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_SIZENWSE", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_SIZENESW", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_SIZEWE", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_SIZENS", Cursor, 32, 32, 15, 15},
-        {Platform, "IDC_ICON", Cursor, 32, 32, 15, 15},
-        {Platform, "IDI_APPLICATION", Icon, 32, 32},
-        {Platform, "IDI_HAND", Icon, 32, 32},
-        {Platform, "IDI_QUESTION", Icon, 32, 32},
-        {Platform, "IDI_EXCLAMATION", Icon, 32, 32},
-        {Platform, "IDI_ASTERISK", Icon, 32, 32},
-    };
-    return table;
+    return pictures::All();
 }
 
 bool IsButtonPicture(const Expected& e) {
@@ -94,15 +42,6 @@ const std::set<std::uint32_t>& VgaColours() {
 constexpr std::uint32_t kLightGrey = 0xC0C0C0;
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-HINSTANCE InstanceOf(Owner owner) {
-    switch (owner) {
-    case Owner::Program: return GetModuleHandle("ORVCARDS");
-    case Owner::Library: return GetModuleHandle("PICTURETEST");
-    case Owner::Platform: return orv::PlatformInstance();
-    }
-    return 0;
-}
 
 const orv::rc::Bitmap* FindBitmap(const Expected& e) {
     return orv::FindBitmapResource(InstanceOf(e.owner), e.name);

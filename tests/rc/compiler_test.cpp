@@ -156,7 +156,8 @@ TEST(Compiler, IdsComeFromAnIncludedHeaderOfDefines) {
     Folder folder;
     folder.write("ids.h",
                  "#ifndef IDS_H\n#define IDS_H\n// C code in a header is not read\nint f(void);\n"
-                 "#define IDD_NAME 10\n#define IDD_PHONE (IDD_NAME + 1)\n#define NUMBERED 42\n#endif\n");
+                 "#define IDD_NAME 10 /* the name */\n#define IDD_PHONE (IDD_NAME /* and\n one */ + 1)\n"
+                 "#define NUMBERED 42 // a dialog\n#endif\n");
     const std::string rc =
         folder.write("a.rc", "#include \"ids.h\"\n#include <windows.h>\n"
                              "#ifdef IDD_NAME\nNUMBERED DIALOG 0, 0, 1, 1\nBEGIN\n"
@@ -221,7 +222,8 @@ TEST(Compiler, BadInputIsReportedWithFileAndLine) {
         {"X BITMAP missing.xpm\n", "/tmp/test.rc:1: cannot find the picture \"missing.xpm\""},
         {"\n#define F(x) x\n", "/tmp/test.rc:2: #define of \"F\": macros with parameters are not supported"},
         {"#include \"nowhere.h\"\n", "/tmp/test.rc:1: cannot find the included file \"nowhere.h\""},
-        {"#ifdef A\nX MENU BEGIN END\n", "/tmp/test.rc:0: #if without #endif"},
+        {"\n#ifdef A\nX MENU BEGIN END\n", "/tmp/test.rc:2: #if without #endif"},
+        {"0 MENU BEGIN END\n", "/tmp/test.rc:1: a resource number must be 1 to 65535"},
         {"#endif\n", "/tmp/test.rc:1: #endif without #if"},
         {"/* never closed\n", "/tmp/test.rc:1: unterminated comment"},
         {"X DIALOG 0, 0, 1, 1\nCAPTION \"a\\q\"\nBEGIN\nEND\n",

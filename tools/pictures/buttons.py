@@ -78,7 +78,7 @@ def edit_card(p):
 
 def waste_bin(p, full):
     body = 'd' if full else 'w'
-    rib = 'k' if full else 'l'
+    rib = 'k' if full else 'd'
     p.polygon([(11, 10), (37, 10), (34, 38), (14, 38)], body, 'k')
     for x in (17, 21, 24, 27, 31):
         p.line(x, 14, x + (0 if x == 24 else (1 if x < 24 else -1)), 35, rib)
@@ -122,7 +122,7 @@ def telephone(p, x, y):
     p.ellipse(x + 10, y + 11, x + 21, y + 22, 'w', 'k')
     for dx, dy in ((5, 2), (8, 4), (9, 7), (8, 10), (2, 2), (2, 9), (5, 11)):
         p.put(x + 10 + dx, y + 11 + dy, 'd')
-    p.rect(x + 14, y + 15, x + 17, y + 18, 'l', 'k')
+    p.rect(x + 14, y + 15, x + 17, y + 18, 'w', 'k')
     p.rect(x + 6, y + 6, x + 8, y + 9, 'k')
     p.rect(x + 23, y + 6, x + 25, y + 9, 'k')
     p.polygon([(x + 3, y + 1), (x + 29, y + 1), (x + 31, y + 4), (x + 31, y + 8), (x + 21, y + 8),

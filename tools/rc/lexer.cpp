@@ -96,7 +96,7 @@ std::vector<Token> Lexer::run(const std::string& path) {
 std::vector<Token> Lexer::run_text(const std::string& text, const std::string& path) {
     out_.clear();
     process(text, path, IsHeader(path));
-    if (!conditions_.empty()) throw CompileError(Location{path, 0}, "#if without #endif");
+    if (!conditions_.empty()) throw CompileError(conditions_.back().where, "#if without #endif");
     Token end;
     end.where = Location{path, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1};
     out_.push_back(end);
@@ -159,6 +159,25 @@ void Lexer::process(const std::string& text, const std::string& path, bool heade
                     while (pos < text.size() && text[pos] != '\n')
                         ++pos;
                     break;
+                }
+                if (text[pos] == '/' && pos + 1 < text.size() && text[pos + 1] == '*') {
+                    // A comment in a directive ("#define ID 5 /* the name */") is a blank; it may
+                    // run over lines, and the directive goes on after it.
+                    const std::size_t close = text.find("*/", pos + 2);
+                    if (close == std::string::npos) throw CompileError(where, "unterminated comment");
+                    where.line += static_cast<int>(std::count(text.begin() + static_cast<long>(pos),
+                                                              text.begin() + static_cast<long>(close), '\n'));
+                    pos = close + 2;
+                    line += ' ';
+                    continue;
+                }
+                if (text[pos] == '"') { // a string keeps what looks like a comment inside it
+                    const std::size_t close = text.find('"', pos + 1);
+                    const std::size_t newline = std::min(text.find('\n', pos + 1), text.size());
+                    const std::size_t end = close < newline ? close + 1 : newline;
+                    line.append(text, pos, end - pos);
+                    pos = end;
+                    continue;
                 }
                 line += text[pos++];
             }
@@ -313,7 +332,7 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
             value = defined(1) == (name == "ifdef");
         }
         const bool outer = active();
-        conditions_.push_back({outer && value, value, outer});
+        conditions_.push_back({outer && value, value, outer, where});
         return;
     }
     if (name == "else" || name == "elif") {

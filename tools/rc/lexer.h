@@ -55,6 +55,7 @@ private:
         bool taking;
         bool taken;
         bool outer_active;
+        Location where; // of the #if, for the error when it is never closed
     };
     std::vector<Condition> conditions_;
     int include_depth_ = 0;

@@ -78,11 +78,7 @@ bool Is(const Token& token, const char* keyword) {
 }
 
 std::string Describe(const Token& token) {
-    switch (token.kind) {
-    case TokenKind::End: return "the end of the file";
-    case TokenKind::String: return "\"" + token.text + "\"";
-    default: return "\"" + token.text + "\"";
-    }
+    return token.kind == TokenKind::End ? "the end of the file" : "\"" + token.text + "\"";
 }
 
 int ToId(long value) {
@@ -210,7 +206,10 @@ private:
 
     // ---- resources ----
     ResourceName name_of(const Token& token) {
-        if (token.kind == TokenKind::Number) return {"", ToId(token.value) & 0xFFFF};
+        if (token.kind == TokenKind::Number) {
+            if (token.value < 1 || token.value > 0xFFFF) fail(token, "a resource number must be 1 to 65535");
+            return {"", static_cast<int>(token.value)};
+        }
         if (token.kind == TokenKind::Identifier || token.kind == TokenKind::String) {
             std::string upper = token.text;
             for (char& c : upper)
