@@ -14,11 +14,11 @@ def icon():
 def rolodex1():
     p = icon()
     # The drum of cards round the axle, seen by their edges, tabs standing up over the top.
-    drum = p.ellipse(4, 2, 27, 36, 'w', 'k')
+    drum = p.shape(lambda x, y: ((x - 16) / 12) ** 4 + ((y - 17) / 15) ** 4 <= 1, 'w', 'k')
     for y in range(5, 28, 2):
         p.replace('w', 'l', {(x, y) for (x, yy) in drum if yy == y})
-    for x, y, colour in ((8, 3, 'Y'), (14, 0, 'C'), (20, 2, 'G')):
-        p.rect(x, y, x + 4, y + 4, colour, 'k')
+    for x, y, colour in ((8, 2, 'Y'), (14, 0, 'C'), (20, 1, 'G')):
+        p.rect(x, y, x + 4, y + 3, colour, 'k')
     # The base and the two arms that carry the axle.
     p.polygon([(4, 27), (28, 27), (31, 31), (1, 31)], 'd', 'k')
     p.line(3, 30, 29, 30, 'k')
