@@ -342,8 +342,12 @@ TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
     ASSERT_TRUE(IsIconic(w));
     GetWindowRect(w, &r);
     const POINT icon{r.left + 5, r.top + 5};
-    Click(icon);
-    Click(icon);
+    // Both clicks at once, as a user's double click comes: a lone click would open the system menu.
+    for (int i = 0; i < 2; ++i) {
+        u::InjectMouseButton(u::kLeftButton, true, icon);
+        u::InjectMouseButton(u::kLeftButton, false, icon);
+    }
+    Pump();
     EXPECT_FALSE(IsIconic(w));
     EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
 }
