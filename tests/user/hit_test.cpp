@@ -1,0 +1,3 @@
+#include "message_log.h"
+
+#include <gtest/gtest.h>
