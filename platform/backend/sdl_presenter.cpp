@@ -72,10 +72,17 @@ void Presenter::SetScreenSize(int width, int height) {
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
 }
 
-void Presenter::Present(const PixelBuffer& pixels) {
+void Presenter::Present(const PixelBuffer& pixels, int left, int top, int right, int bottom) {
     if (!texture_ || pixels.width != width_ || pixels.height != height_) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels.data,
-                      pixels.stride * static_cast<int>(sizeof(std::uint32_t)));
+    left = std::clamp(left, 0, width_);
+    right = std::clamp(right, left, width_);
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, top, height_);
+    if (right > left && bottom > top) {
+        SDL_Rect changed{left, top, right - left, bottom - top};
+        const std::uint32_t* first = pixels.data + static_cast<std::ptrdiff_t>(top) * pixels.stride + left;
+        SDL_UpdateTexture(texture_, &changed, first, pixels.stride * static_cast<int>(sizeof(std::uint32_t)));
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -32,8 +32,10 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Copies the whole buffer to the host window; its size must be the screen's.
-    void Present(const PixelBuffer& pixels);
+    // Copies the part of the buffer that changed (screen coordinates, clipped to the screen) and shows
+    // the screen; the buffer's size must be the screen's.
+    void Present(const PixelBuffer& pixels, int left, int top, int right, int bottom);
+    void Present(const PixelBuffer& pixels) { Present(pixels, 0, 0, pixels.width, pixels.height); }
     // Takes a new screen size (the buffer of the next Present has it).
     void SetScreenSize(int width, int height);
 
