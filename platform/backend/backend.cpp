@@ -34,7 +34,9 @@ int g_next_watch = 1;
 
 } // namespace
 
-void RegisterBackend(const char* name, Factory factory) { Factories()[name] = factory; }
+void RegisterBackend(const char* name, Factory factory) {
+    Factories()[name] = factory;
+}
 
 Factory FindBackend(const char* name) {
     auto it = Factories().find(name);
@@ -50,7 +52,9 @@ Backend& Current() {
     return *slot;
 }
 
-void Install(std::unique_ptr<Backend> backend) { Slot() = std::move(backend); }
+void Install(std::unique_ptr<Backend> backend) {
+    Slot() = std::move(backend);
+}
 
 int WatchFd(int fd, short events, FdCallback callback) {
     const int id = g_next_watch++;

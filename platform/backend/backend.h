@@ -16,9 +16,9 @@
 namespace orv::backend {
 
 struct Options {
-    int width = 1024;  // the virtual screen
+    int width = 1024; // the virtual screen
     int height = 768;
-    int scale = 0;     // host pixels per screen pixel; 0 = chosen from the host's DPI
+    int scale = 0; // host pixels per screen pixel; 0 = chosen from the host's DPI
 };
 
 class Backend {

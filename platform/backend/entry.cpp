@@ -38,16 +38,17 @@ const char* Name(const char* argv0) {
 }
 
 void Usage(FILE* out, const char* name) {
-    std::fprintf(out,
-                 "usage: %s [--headless] [--config DIR] [--script FILE] [--screen WxH] [--scale N] [ARGUMENTS...]\n"
-                 "  --headless      run without a display (a virtual screen and clock)\n"
-                 "  --config DIR    the Windows directory with WIN.INI (default ~/.config/orvcards)\n"
-                 "  --script FILE   play the commands of FILE ('-': standard input) as the user\n"
-                 "  --screen WxH    the size of the virtual screen (default 1024x768)\n"
-                 "  --scale N       host pixels per screen pixel (default from the display)\n"
-                 "  --help, --version\n"
-                 "What follows the options is the program's command line.\n",
-                 name);
+    std::fprintf(
+        out,
+        "usage: %s [--headless] [--config DIR] [--script FILE] [--screen WxH] [--scale N] [ARGUMENTS...]\n"
+        "  --headless      run without a display (a virtual screen and clock)\n"
+        "  --config DIR    the Windows directory with WIN.INI (default ~/.config/orvcards)\n"
+        "  --script FILE   play the commands of FILE ('-': standard input) as the user\n"
+        "  --screen WxH    the size of the virtual screen (default 1024x768)\n"
+        "  --scale N       host pixels per screen pixel (default from the display)\n"
+        "  --help, --version\n"
+        "What follows the options is the program's command line.\n",
+        name);
 }
 
 bool ParseSize(const char* text, int& w, int& h) {
@@ -141,7 +142,8 @@ bool StartBackend(const Options& o, const char* name) {
     } else if (backend::Factory sdl = backend::FindBackend("sdl")) {
         b = sdl();
     } else {
-        std::fprintf(stderr, "%s: this build cannot show windows on a display; run it with --headless\n", name);
+        std::fprintf(stderr, "%s: this build cannot show windows on a display; run it with --headless\n",
+                     name);
         return false;
     }
     if (!b || !b->start(backend::Options{o.width, o.height, o.scale})) return false;

@@ -24,7 +24,8 @@ public:
             return;
         }
         int r;
-        do r = ::poll(fds.data(), fds.size(), timeout_ms);
+        do
+            r = ::poll(fds.data(), fds.size(), timeout_ms);
         while (r < 0 && errno == EINTR);
     }
 
@@ -34,6 +35,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<Backend> MakeHeadless() { return std::make_unique<Headless>(); }
+std::unique_ptr<Backend> MakeHeadless() {
+    return std::make_unique<Headless>();
+}
 
 } // namespace orv::backend

@@ -12,8 +12,8 @@
 // 16-bit layout: GetWindowLong on an offset reads four bytes, GetWindowWord two.
 #pragma once
 
-#include "wintypes.h"
 #include "winstyles.h"
+#include "wintypes.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Structures
@@ -60,8 +60,8 @@ using LPCREATESTRUCT = CREATESTRUCT*;
 
 struct PAINTSTRUCT {
     HDC hdc;
-    BOOL fErase;     // TRUE when the background still needs erasing (WM_ERASEBKGND answered 0)
-    RECT rcPaint;    // the bounds of the update region, client coordinates
+    BOOL fErase;  // TRUE when the background still needs erasing (WM_ERASEBKGND answered 0)
+    RECT rcPaint; // the bounds of the update region, client coordinates
     BOOL fRestore;
     BOOL fIncUpdate;
     BYTE rgbReserved[16];

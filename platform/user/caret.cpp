@@ -6,9 +6,7 @@
 #include "user/window.h"
 #include "user/window_manager.h"
 
-#if __has_include("gdi/surface.h")
 #include "wingdi.h"
-#endif
 
 namespace orv::user {
 
@@ -19,8 +17,8 @@ struct Caret {
     int width = 1;
     int height = 1;
     POINT pos{0, 0};
-    int hidden = 1;       // 0 = shown; ShowCaret and HideCaret count
-    bool drawn = false;   // inverted on the screen now
+    int hidden = 1;     // 0 = shown; ShowCaret and HideCaret count
+    bool drawn = false; // inverted on the screen now
     UINT blink = 500;
 };
 
@@ -28,12 +26,10 @@ Caret g_caret;
 
 void Invert() {
     if (!IsWindow(g_caret.owner)) return;
-#if __has_include("gdi/surface.h")
     if (HDC hdc = GetDC(g_caret.owner)) {
         PatBlt(hdc, g_caret.pos.x, g_caret.pos.y, g_caret.width, g_caret.height, DSTINVERT);
         ReleaseDC(g_caret.owner, hdc);
     }
-#endif
     g_caret.drawn = !g_caret.drawn;
 }
 
@@ -102,5 +98,9 @@ void GetCaretPos(LPPOINT point) {
     if (point) *point = g_caret.pos;
 }
 
-void SetCaretBlinkTime(UINT ms) { g_caret.blink = ms ? ms : 500; }
-UINT GetCaretBlinkTime() { return g_caret.blink; }
+void SetCaretBlinkTime(UINT ms) {
+    g_caret.blink = ms ? ms : 500;
+}
+UINT GetCaretBlinkTime() {
+    return g_caret.blink;
+}

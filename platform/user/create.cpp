@@ -9,11 +9,11 @@
 // WM_NCDESTROY after them.
 #include "user/desktop.h"
 #include "user/frame.h"
-#include "user/window_menu.h"
 #include "user/paint.h"
 #include "user/queue.h"
 #include "user/window.h"
 #include "user/window_manager.h"
+#include "user/window_menu.h"
 
 #include <algorithm>
 
@@ -23,7 +23,9 @@ namespace {
 
 int g_cascade = 0; // the next CW_USEDEFAULT slot
 
-bool IsOverlapped(DWORD style) { return !(style & (WS_CHILD | WS_POPUP)); }
+bool IsOverlapped(DWORD style) {
+    return !(style & (WS_CHILD | WS_POPUP));
+}
 
 void CascadePlace(int& x, int& y, int& cx, int& cy, bool default_pos, bool default_size) {
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
@@ -64,7 +66,8 @@ void SendDestroy(HWND hwnd) {
     w = Find(hwnd);
     if (!w) return;
     const std::vector<HWND> children = w->children;
-    for (HWND c : children) SendDestroy(c);
+    for (HWND c : children)
+        SendDestroy(c);
 }
 
 void FreeWindow(HWND hwnd) {
@@ -108,7 +111,8 @@ HWND CreateWindowInternal(DWORD ex_style, LPCSTR class_name, LPCSTR window_name,
 
     // Placement. CW_USEDEFAULT cascades overlapped windows; for others it means 0.
     const bool default_pos = x == CW_USEDEFAULT, default_size = cx == CW_USEDEFAULT;
-    if (IsOverlapped(style) && (default_pos || default_size)) CascadePlace(x, y, cx, cy, default_pos, default_size);
+    if (IsOverlapped(style) && (default_pos || default_size))
+        CascadePlace(x, y, cx, cy, default_pos, default_size);
     if (default_pos && !IsOverlapped(style)) x = y = 0;
     if (default_size && !IsOverlapped(style)) cx = cy = 0;
     if (y == CW_USEDEFAULT) y = 0;
@@ -159,8 +163,8 @@ HWND CreateWindowInternal(DWORD ex_style, LPCSTR class_name, LPCSTR window_name,
     w->client = w->rect;
     w->normal_rect = w->rect;
 
-    CREATESTRUCT cs{param, instance, menu_or_id, parent, cy, cx, y, x, static_cast<LONG>(style), window_name,
-                    class_name, ex_style};
+    CREATESTRUCT cs{param,       instance,   menu_or_id, parent, cy, cx, y, x, static_cast<LONG>(style),
+                    window_name, class_name, ex_style};
     if (!Send(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         FreeWindow(hwnd);
         return 0;
@@ -177,10 +181,12 @@ HWND CreateWindowInternal(DWORD ex_style, LPCSTR class_name, LPCSTR window_name,
     }
     if (!(w = Find(hwnd))) return 0;
     if (!w->need_size) {
-        Send(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
-                                                      static_cast<WORD>(w->client.bottom - w->client.top)));
+        Send(hwnd, WM_SIZE, SIZE_RESTORED,
+             MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                        static_cast<WORD>(w->client.bottom - w->client.top)));
         if (!(w = Find(hwnd))) return 0;
-        Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
+        Send(hwnd, WM_MOVE, 0,
+             MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
     }
     if (child) SendParentNotify(hwnd, WM_CREATE);
     if (!IsWindow(hwnd)) return 0;
@@ -211,7 +217,8 @@ BOOL DestroyWindowInternal(HWND hwnd) {
         if (child)
             ShowWindow(hwnd, SW_HIDE);
         else
-            SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+            SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
     }
     if (!(w = Find(hwnd))) return TRUE;
     State& s = GetState();
@@ -229,15 +236,18 @@ BOOL DestroyWindowInternal(HWND hwnd) {
 
 using namespace orv::user;
 
-HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menu_or_id, HINSTANCE instance, void* param) {
-    return CreateWindowInternal(ex_style, class_name, window_name, style, x, y, width, height, parent, menu_or_id,
-                                instance, param);
+HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menu_or_id, HINSTANCE instance, void* param) {
+    return CreateWindowInternal(ex_style, class_name, window_name, style, x, y, width, height, parent,
+                                menu_or_id, instance, param);
 }
 
 HWND CreateWindow(LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menu_or_id, HINSTANCE instance, void* param) {
-    return CreateWindowEx(0, class_name, window_name, style, x, y, width, height, parent, menu_or_id, instance, param);
+    return CreateWindowEx(0, class_name, window_name, style, x, y, width, height, parent, menu_or_id,
+                          instance, param);
 }
 
-BOOL DestroyWindow(HWND hwnd) { return DestroyWindowInternal(hwnd); }
+BOOL DestroyWindow(HWND hwnd) {
+    return DestroyWindowInternal(hwnd);
+}

@@ -1,12 +1,9 @@
 // The cursor shown on the screen. SetCursor only records it and tells the backend, which shows it as
 // the host's cursor; the driver reports it by its resource name.
-#include "backend/backend.h"
 #include "user/cursor.h"
+#include "backend/backend.h"
 #include "user/driver_hooks.h"
 #include "winmodule.h"
-
-// Loaded from the platform's own module once the resource layer provides it.
-HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) __attribute__((weak));
 
 namespace orv::user {
 
@@ -18,14 +15,17 @@ StandardCursorLoader g_loader = nullptr;
 
 } // namespace
 
-HCURSOR CurrentCursor() { return g_show_count >= 0 ? g_cursor : 0; }
+HCURSOR CurrentCursor() {
+    return g_show_count >= 0 ? g_cursor : 0;
+}
 
-void SetStandardCursorLoader(StandardCursorLoader loader) { g_loader = loader; }
+void SetStandardCursorLoader(StandardCursorLoader loader) {
+    g_loader = loader;
+}
 
 HCURSOR StandardCursor(WORD id) {
     if (g_loader) return g_loader(id);
-    if (!::LoadCursor) return 0;
-    return ::LoadCursor(0, MAKEINTRESOURCE(id)); // the platform's own cursors
+    return LoadCursor(0, MAKEINTRESOURCE(id)); // the platform's own cursors
 }
 
 } // namespace orv::user
@@ -41,7 +41,9 @@ HCURSOR SetCursor(HCURSOR cursor) {
     return old;
 }
 
-HCURSOR GetCursor() { return g_cursor; }
+HCURSOR GetCursor() {
+    return g_cursor;
+}
 
 int ShowCursor(BOOL show) {
     g_show_count += show ? 1 : -1;

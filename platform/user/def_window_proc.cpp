@@ -3,11 +3,11 @@
 #include "user/desktop.h"
 #include "user/driver_hooks.h"
 #include "user/frame.h"
-#include "user/window_menu.h"
 #include "user/move_size.h"
 #include "user/paint.h"
 #include "user/window.h"
 #include "user/window_manager.h"
+#include "user/window_menu.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,10 +58,12 @@ LRESULT OnSetCursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
             MessageBeep(0);
             const HWND top = TopOf(hwnd);
             const HWND popup = GetLastActivePopup(top);
-            if (popup && popup != top) SetActiveWindow(popup);
+            if (popup && popup != top)
+                SetActiveWindow(popup);
             else
                 for (HWND t : TopLevelWindows())
-                    if (Window* o = Find(t); o && o->owner == top && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED)) {
+                    if (Window* o = Find(t);
+                        o && o->owner == top && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED)) {
                         SetActiveWindow(t);
                         break;
                     }
@@ -73,10 +75,14 @@ LRESULT OnSetCursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
             return TRUE;
         }
         return FALSE;
-    case HTLEFT: case HTRIGHT: SetCursor(StandardCursor(kIdcSizeWe)); return TRUE;
-    case HTTOP: case HTBOTTOM: SetCursor(StandardCursor(kIdcSizeNs)); return TRUE;
-    case HTTOPLEFT: case HTBOTTOMRIGHT: SetCursor(StandardCursor(kIdcSizeNwse)); return TRUE;
-    case HTTOPRIGHT: case HTBOTTOMLEFT: SetCursor(StandardCursor(kIdcSizeNesw)); return TRUE;
+    case HTLEFT:
+    case HTRIGHT: SetCursor(StandardCursor(kIdcSizeWe)); return TRUE;
+    case HTTOP:
+    case HTBOTTOM: SetCursor(StandardCursor(kIdcSizeNs)); return TRUE;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: SetCursor(StandardCursor(kIdcSizeNwse)); return TRUE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: SetCursor(StandardCursor(kIdcSizeNesw)); return TRUE;
     default: SetCursor(StandardCursor(kIdcArrow)); return FALSE;
     }
 }
@@ -101,7 +107,8 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lparam) {
     case HTVSCROLL: Send(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lparam); break;
     case HTHSCROLL: Send(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lparam); break;
     default:
-        if (h >= HTSIZEFIRST && h <= HTSIZELAST) Send(hwnd, WM_SYSCOMMAND, SC_SIZE + (h - HTSIZEFIRST + 1), lparam);
+        if (h >= HTSIZEFIRST && h <= HTSIZELAST)
+            Send(hwnd, WM_SYSCOMMAND, SC_SIZE + (h - HTSIZEFIRST + 1), lparam);
         break;
     }
     return 0;
@@ -112,8 +119,10 @@ LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lparam) {
     if (!w) return 0;
     const int h = static_cast<std::int16_t>(hit);
     if (h == HTCAPTION) {
-        if (w->style & WS_MINIMIZE) Send(hwnd, WM_SYSCOMMAND, SC_RESTORE, lparam);
-        else if (w->style & WS_MAXIMIZEBOX) Send(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lparam);
+        if (w->style & WS_MINIMIZE)
+            Send(hwnd, WM_SYSCOMMAND, SC_RESTORE, lparam);
+        else if (w->style & WS_MAXIMIZEBOX)
+            Send(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lparam);
     } else if (h == HTSYSMENU && (w->style & WS_SYSMENU)) {
         Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lparam);
     }
@@ -210,11 +219,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         return 0;
     }
     case WM_NCHITTEST:
-        return FrameHitTest(hwnd, POINT{static_cast<std::int16_t>(LOWORD(lparam)), static_cast<std::int16_t>(HIWORD(lparam))});
+        return FrameHitTest(hwnd, POINT{static_cast<std::int16_t>(LOWORD(lparam)),
+                                        static_cast<std::int16_t>(HIWORD(lparam))});
     case WM_NCPAINT: PaintFrame(hwnd); return 0;
-    case WM_NCACTIVATE:
-        SetFrameActive(hwnd, wparam != 0);
-        return TRUE;
+    case WM_NCACTIVATE: SetFrameActive(hwnd, wparam != 0); return TRUE;
     case WM_SETTEXT: return SetText(hwnd, reinterpret_cast<LPCSTR>(lparam));
     case WM_GETTEXT: return GetText(hwnd, wparam, lparam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
@@ -248,9 +256,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;
-    case WM_SETREDRAW:
-        w->redraw = wparam != 0;
-        return 0;
+    case WM_SETREDRAW: w->redraw = wparam != 0; return 0;
     case WM_CANCELMODE:
         if (GetCapture() == hwnd) ReleaseCapture();
         return 0;

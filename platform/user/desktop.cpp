@@ -43,11 +43,13 @@ POINT IconPlace(HWND hwnd) {
     const int per_row = std::max(1, area_w / sx);
     // Slots fill the bottom row from the left, then the row above it.
     for (int slot = 0;; ++slot) {
-        const POINT p{(slot % per_row) * sx + (sx - icon) / 2, area_h - (slot / per_row + 1) * sy + (sy - icon) / 4};
+        const POINT p{(slot % per_row) * sx + (sx - icon) / 2,
+                      area_h - (slot / per_row + 1) * sy + (sy - icon) / 4};
         bool taken = false;
         for (HWND sib : parent ? parent->children : std::vector<HWND>{}) {
             Window* s = Find(sib);
-            if (s && s != w && (s->style & WS_MINIMIZE) && s->icon_pos.x == p.x && s->icon_pos.y == p.y) taken = true;
+            if (s && s != w && (s->style & WS_MINIMIZE) && s->icon_pos.x == p.x && s->icon_pos.y == p.y)
+                taken = true;
         }
         if (!taken || slot > 1000) {
             w->icon_pos = p;

@@ -5,19 +5,17 @@
 #include "user/move_size.h"
 #include "user/paint.h"
 
-#if __has_include("gdi/surface.h")
 #include "wingdi.h"
-#define ORV_HAVE_GDI 1
-#endif
 
 namespace orv::user {
 
-LRESULT PaintDesktopBackground(HWND desktop, HDC hdc) { return EraseWithClassBrush(desktop, hdc); }
+LRESULT PaintDesktopBackground(HWND desktop, HDC hdc) {
+    return EraseWithClassBrush(desktop, hdc);
+}
 
 void PaintDesktop(HWND desktop) {
     PAINTSTRUCT ps;
-    [[maybe_unused]] const HDC hdc = BeginPaint(desktop, &ps);
-#ifdef ORV_HAVE_GDI
+    const HDC hdc = BeginPaint(desktop, &ps);
     if (hdc) {
         const HGDIOBJ old_font = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
         for (HWND top : TopLevelWindows()) {
@@ -39,7 +37,6 @@ void PaintDesktop(HWND desktop) {
         }
         SelectObject(hdc, old_font);
     }
-#endif
     EndPaint(desktop, &ps);
 }
 

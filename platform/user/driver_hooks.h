@@ -58,10 +58,10 @@ long NextTimerDue();
 
 // --- state for dumps and tests ---------------------------------------------------------------------
 
-HBITMAP ScreenBitmap();     // the screen: a colour bitmap of the screen's size
-HCURSOR CurrentCursor();    // the cursor shown now (SetCursor), 0 = none
-int BeepCount();            // MessageBeep calls so far
-int LiveProcInstances();    // MakeProcInstance minus FreeProcInstance
+HBITMAP ScreenBitmap();  // the screen: a colour bitmap of the screen's size
+HCURSOR CurrentCursor(); // the cursor shown now (SetCursor), 0 = none
+int BeepCount();         // MessageBeep calls so far
+int LiveProcInstances(); // MakeProcInstance minus FreeProcInstance
 
 // --- the host --------------------------------------------------------------------------------------
 

@@ -21,7 +21,8 @@ LPARAM ActivateParam(HWND other, HWND self) {
 }
 
 void SendActivateApp(bool active) {
-    for (HWND top : TopLevelWindows()) Send(top, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+    for (HWND top : TopLevelWindows())
+        Send(top, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
 }
 
 bool CanActivate(HWND h, HWND leaving) {
@@ -37,7 +38,8 @@ void ActivateWindow(HWND hwnd, WPARAM how, bool to_top) {
     if (hwnd && !Find(hwnd)) return;
     if (hwnd) hwnd = TopLevelOf(hwnd);
     if (hwnd == s.active) {
-        if (hwnd && to_top) SetWindowPosInternal(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (hwnd && to_top)
+            SetWindowPosInternal(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return;
     }
     const HWND prev = s.active;
@@ -107,7 +109,9 @@ HWND SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND GetFocus() { return GetState().focus; }
+HWND GetFocus() {
+    return GetState().focus;
+}
 
 HWND SetActiveWindow(HWND hwnd) {
     const HWND old = GetState().active;
@@ -117,7 +121,9 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetActiveWindow() { return GetState().active; }
+HWND GetActiveWindow() {
+    return GetState().active;
+}
 
 HWND GetLastActivePopup(HWND hwnd) {
     Window* w = Find(hwnd);
@@ -167,7 +173,9 @@ void ReleaseCapture() {
     s.capture_nonclient = false;
 }
 
-HWND GetCapture() { return GetState().capture; }
+HWND GetCapture() {
+    return GetState().capture;
+}
 
 HWND SetSysModalWindow(HWND hwnd) {
     const HWND old = g_sys_modal;
@@ -175,4 +183,6 @@ HWND SetSysModalWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetSysModalWindow() { return Find(g_sys_modal) ? g_sys_modal : 0; }
+HWND GetSysModalWindow() {
+    return Find(g_sys_modal) ? g_sys_modal : 0;
+}

@@ -8,12 +8,12 @@ namespace orv::user {
 
 // Metrics of a window's frame, from its styles.
 struct FrameLayout {
-    int border = 0;         // thickness of the border on each side
-    bool sizing = false;    // a thick frame that sizes the window (not while maximized)
-    int caption = 0;        // height of the caption band with the line under it, 0 when none
-    int menu = 0;           // height of the menu bar with its line, 0 when none
-    int vscroll = 0;        // width of the vertical scroll bar, 0 when none
-    int hscroll = 0;        // height of the horizontal scroll bar, 0 when none
+    int border = 0;      // thickness of the border on each side
+    bool sizing = false; // a thick frame that sizes the window (not while maximized)
+    int caption = 0;     // height of the caption band with the line under it, 0 when none
+    int menu = 0;        // height of the menu bar with its line, 0 when none
+    int vscroll = 0;     // width of the vertical scroll bar, 0 when none
+    int hscroll = 0;     // height of the horizontal scroll bar, 0 when none
 };
 
 FrameLayout LayoutFrame(const Window& w, int window_width);

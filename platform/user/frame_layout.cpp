@@ -6,12 +6,15 @@
 
 namespace orv::user {
 
-bool HasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
 int BorderOf(DWORD style, DWORD ex_style) {
     if (style & WS_MINIMIZE) return 0;
     if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
-    if ((ex_style & WS_EX_DLGMODALFRAME) || ((style & WS_CAPTION) == WS_DLGFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
+    if ((ex_style & WS_EX_DLGMODALFRAME) || ((style & WS_CAPTION) == WS_DLGFRAME))
+        return GetSystemMetrics(SM_CXDLGFRAME);
     if (style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
     return 0;
 }
@@ -40,8 +43,12 @@ RECT ClientRectFor(const Window& w, const RECT& wr) {
 
 namespace {
 
-int Width(const Window& w) { return w.rect.right - w.rect.left; }
-int BandHeight() { return GetSystemMetrics(SM_CYCAPTION) - 1; }
+int Width(const Window& w) {
+    return w.rect.right - w.rect.left;
+}
+int BandHeight() {
+    return GetSystemMetrics(SM_CYCAPTION) - 1;
+}
 
 } // namespace
 
@@ -58,13 +65,15 @@ RECT SysBoxRect(const Window& w) {
 }
 
 RECT MaxBoxRect(const Window& w) {
-    if (!(w.style & WS_MAXIMIZEBOX) || !HasCaption(w.style) || (w.style & WS_MINIMIZE)) return RECT{0, 0, 0, 0};
+    if (!(w.style & WS_MAXIMIZEBOX) || !HasCaption(w.style) || (w.style & WS_MINIMIZE))
+        return RECT{0, 0, 0, 0};
     const RECT c = CaptionRect(w);
     return RECT{c.right - BandHeight(), c.top, c.right, c.bottom};
 }
 
 RECT MinBoxRect(const Window& w) {
-    if (!(w.style & WS_MINIMIZEBOX) || !HasCaption(w.style) || (w.style & WS_MINIMIZE)) return RECT{0, 0, 0, 0};
+    if (!(w.style & WS_MINIMIZEBOX) || !HasCaption(w.style) || (w.style & WS_MINIMIZE))
+        return RECT{0, 0, 0, 0};
     const RECT c = CaptionRect(w);
     const int right = (w.style & WS_MAXIMIZEBOX) ? c.right - BandHeight() : c.right;
     return RECT{right - BandHeight(), c.top, right, c.bottom};
@@ -88,7 +97,8 @@ int FrameHitTest(HWND hwnd, POINT screen) {
     const POINT p{screen.x - wr.left, screen.y - wr.top}; // window coordinates
     const int width = wr.right - wr.left, height = wr.bottom - wr.top;
     const FrameLayout f = LayoutFrame(*w, width);
-    const bool in_border = p.x < f.border || p.y < f.border || p.x >= width - f.border || p.y >= height - f.border;
+    const bool in_border =
+        p.x < f.border || p.y < f.border || p.x >= width - f.border || p.y >= height - f.border;
     if (in_border) {
         if (!f.sizing) return HTBORDER;
         // The corners reach along each edge as far as a caption button is wide, as in Windows 3.1.
@@ -128,4 +138,6 @@ void AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_style) {
     rect->bottom += b;
 }
 
-void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) { AdjustWindowRectEx(rect, style, menu, 0); }
+void AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+    AdjustWindowRectEx(rect, style, menu, 0);
+}

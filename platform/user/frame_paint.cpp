@@ -5,20 +5,15 @@
 #include "user/frame.h"
 
 #include "user/desktop.h"
-#include "user/window_menu.h"
 #include "user/move_size.h"
 #include "user/paint.h"
+#include "user/window_menu.h"
 
-#if __has_include("gdi/surface.h")
 #include "wingdi.h"
-#define ORV_HAVE_GDI 1
-#endif
 
 namespace orv::user {
 
 namespace {
-
-#ifdef ORV_HAVE_GDI
 
 void Fill(HDC hdc, int l, int t, int r, int b, int color) {
     const RECT rc{l, t, r, b};
@@ -38,7 +33,8 @@ void Triangle(HDC hdc, int cx, int cy, int rows, bool up) {
     }
 }
 
-void CaptionButton(HDC hdc, const RECT& box, bool left_line, bool pressed, int kind /* 0 min, 1 max, 2 restore */) {
+void CaptionButton(HDC hdc, const RECT& box, bool left_line, bool pressed,
+                   int kind /* 0 min, 1 max, 2 restore */) {
     RECT r = box;
     // The black line that parts the button from the caption.
     if (left_line) {
@@ -81,7 +77,8 @@ void SysBox(HDC hdc, const RECT& box) {
 void Caption(HWND hwnd, const Window& w, HDC hdc, bool active) {
     const RECT band = CaptionRect(w);
     if (RectEmpty(band)) return;
-    Fill(hdc, band.left, band.top, band.right, band.bottom, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    Fill(hdc, band.left, band.top, band.right, band.bottom,
+         active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     Fill(hdc, band.left, band.bottom, band.right, band.bottom + 1, COLOR_WINDOWFRAME); // the line under it
     RECT text = band;
     const RECT sys = SysBoxRect(w), mn = MinBoxRect(w), mx = MaxBoxRect(w);
@@ -101,7 +98,8 @@ void Caption(HWND hwnd, const Window& w, HDC hdc, bool active) {
     const HGDIOBJ old_font = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    DrawText(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawText(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &text,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(hdc, old_font);
 }
 
@@ -148,7 +146,8 @@ void ScrollBars(const Window& w, HDC hdc) {
         Fill(hdc, bar.left, bar.top, bar.right, bar.bottom, COLOR_SCROLLBAR);
         Frame(hdc, bar.left - 1, bar.top, bar.right + 1, bar.bottom, COLOR_WINDOWFRAME);
     }
-    if (f.vscroll && f.hscroll) Fill(hdc, c.right, c.bottom, c.right + f.vscroll, c.bottom + f.hscroll, COLOR_BTNFACE);
+    if (f.vscroll && f.hscroll)
+        Fill(hdc, c.right, c.bottom, c.right + f.vscroll, c.bottom + f.hscroll, COLOR_BTNFACE);
 }
 
 void PaintIcon(HWND hwnd, const Window& w) {
@@ -166,8 +165,6 @@ void PaintIcon(HWND hwnd, const Window& w) {
     }
     ReleaseDC(hwnd, hdc);
 }
-
-#endif
 
 } // namespace
 
@@ -189,7 +186,6 @@ void PaintFrame(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w || !ReallyVisible(hwnd)) return;
     w->frame_pending = false;
-#ifdef ORV_HAVE_GDI
     if (w->style & WS_MINIMIZE) {
         PaintIcon(hwnd, *w);
         return;
@@ -209,9 +205,6 @@ void PaintFrame(HWND hwnd) {
     if (!RectEmpty(menu) && Menus().paint_bar) Menus().paint_bar(hwnd, w->menu, hdc, menu);
     ScrollBars(*w, hdc);
     ReleaseDC(hwnd, hdc);
-#else
-    (void)hwnd;
-#endif
 }
 
 } // namespace orv::user

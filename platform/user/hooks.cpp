@@ -41,8 +41,8 @@ using namespace orv::user;
 
 HHOOK SetWindowsHookEx(int id_hook, HOOKPROC proc, HINSTANCE, HTASK) {
     if (!proc) return 0;
-    if (id_hook != WH_MOUSE && id_hook != WH_KEYBOARD && id_hook != WH_MSGFILTER && id_hook != WH_GETMESSAGE &&
-        id_hook != WH_CALLWNDPROC && id_hook != WH_CBT)
+    if (id_hook != WH_MOUSE && id_hook != WH_KEYBOARD && id_hook != WH_MSGFILTER &&
+        id_hook != WH_GETMESSAGE && id_hook != WH_CALLWNDPROC && id_hook != WH_CBT)
         return 0;
     HHOOK h = g_next_hook++;
     if (!g_next_hook) g_next_hook = 1;

@@ -88,7 +88,9 @@ BYTE ScanCode(UINT vk) {
     }
 }
 
-bool Down(const std::array<BYTE, 256>& keys, int vk) { return (keys[static_cast<std::size_t>(vk & 0xFF)] & 0x80) != 0; }
+bool Down(const std::array<BYTE, 256>& keys, int vk) {
+    return (keys[static_cast<std::size_t>(vk & 0xFF)] & 0x80) != 0;
+}
 
 WPARAM MouseKeys() {
     const auto& k = In().keys;
@@ -183,7 +185,8 @@ void CookMouse(const RawInput& r) {
         const HWND top = TopLevelOf(target);
         if (top && top != s.active) {
             const LRESULT ma = Send(target, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit), msg));
-            if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0) ActivateWindow(top, WA_CLICKACTIVE, true);
+            if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0)
+                ActivateWindow(top, WA_CLICKACTIVE, true);
             if (ma == MA_ACTIVATEANDEAT || ma == 4 /* MA_NOACTIVATEANDEAT */) eat = true;
         }
     }
@@ -196,11 +199,12 @@ void CookMouse(const RawInput& r) {
         const int dx = std::abs(pt.x - in.last_pt.x), dy = std::abs(pt.y - in.last_pt.y);
         const bool again = in.last_button == button && in.last_hwnd == target && in.last_client == client &&
                            r.time - in.last_time <= in.double_click_time &&
-                           dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1 && dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 + 1;
+                           dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1 &&
+                           dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 + 1;
         Window* w = Find(target);
         const bool class_wants = w && (w->cls->style & CS_DBLCLKS);
         if (again && (!client || class_wants)) {
-            msg += 2; // WM_xBUTTONDBLCLK
+            msg += 2;            // WM_xBUTTONDBLCLK
             in.last_button = -1; // a third press is a click again
         } else {
             in.last_button = button;
@@ -246,13 +250,17 @@ bool CookNextInput() {
 }
 
 void NoteRetrievedInput(const MSG& m) {
-    if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST && m.message != WM_CHAR && m.message != WM_SYSCHAR &&
-        m.message != WM_DEADCHAR && m.message != WM_SYSDEADCHAR)
+    if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST && m.message != WM_CHAR &&
+        m.message != WM_SYSCHAR && m.message != WM_DEADCHAR && m.message != WM_SYSDEADCHAR)
         SetKey(In().keys, m.wParam, m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN);
 }
 
-POINT CursorPos() { return In().cursor; }
-void SetCursorPosInternal(POINT p) { In().cursor = p; }
+POINT CursorPos() {
+    return In().cursor;
+}
+void SetCursorPosInternal(POINT p) {
+    In().cursor = p;
+}
 
 void InjectKey(UINT virtual_key, bool down, unsigned flags) {
     InputState& in = In();
@@ -276,9 +284,13 @@ void InjectMouseButton(int button, bool down, POINT screen) {
     in.raw.push_back(RawInput{RawInput::Button, 0, down, 0, button, screen, Now()});
 }
 
-void ForgetLastClick() { In().last_button = -1; }
+void ForgetLastClick() {
+    In().last_button = -1;
+}
 
-bool InputPending() { return !In().raw.empty(); }
+bool InputPending() {
+    return !In().raw.empty();
+}
 
 } // namespace orv::user
 
@@ -302,8 +314,12 @@ void SetKeyboardState(LPBYTE state) {
     if (state) std::copy(state, state + 256, In().keys.begin());
 }
 
-UINT GetDoubleClickTime() { return In().double_click_time; }
-void SetDoubleClickTime(UINT ms) { In().double_click_time = ms ? ms : 500; }
+UINT GetDoubleClickTime() {
+    return In().double_click_time;
+}
+void SetDoubleClickTime(UINT ms) {
+    In().double_click_time = ms ? ms : 500;
+}
 
 BOOL SwapMouseButton(BOOL swap) {
     const BOOL old = In().swap;
@@ -315,7 +331,9 @@ void GetCursorPos(LPPOINT point) {
     if (point) *point = In().cursor;
 }
 
-void SetCursorPos(int x, int y) { In().cursor = POINT{x, y}; }
+void SetCursorPos(int x, int y) {
+    In().cursor = POINT{x, y};
+}
 
 void ClipCursor(LPCRECT rect) {
     InputState& in = In();
@@ -404,6 +422,10 @@ namespace {
 int g_beeps = 0;
 } // namespace
 
-void MessageBeep(UINT) { ++g_beeps; }
+void MessageBeep(UINT) {
+    ++g_beeps;
+}
 
-int orv::user::BeepCount() { return g_beeps; }
+int orv::user::BeepCount() {
+    return g_beeps;
+}

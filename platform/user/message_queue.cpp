@@ -20,7 +20,7 @@ struct Queue {
     std::deque<MSG> input;
     bool quit = false;
     int quit_code = 0;
-    DWORD last_pos = 0;  // GetMessagePos of the last retrieved message
+    DWORD last_pos = 0; // GetMessagePos of the last retrieved message
     LONG last_time = 0;
     IdleHook idle;
     bool in_idle = false;
@@ -106,11 +106,17 @@ int WaitTimeout(int idle_answer) {
 
 } // namespace
 
-void QueueInput(const MSG& msg) { Q().input.push_back(msg); }
+void QueueInput(const MSG& msg) {
+    Q().input.push_back(msg);
+}
 
-void PostFront(const MSG& msg) { Q().posted.push_front(msg); }
+void PostFront(const MSG& msg) {
+    Q().posted.push_front(msg);
+}
 
-void SetIdleHook(IdleHook hook) { Q().idle = std::move(hook); }
+void SetIdleHook(IdleHook hook) {
+    Q().idle = std::move(hook);
+}
 
 void ForgetWindowMessages(HWND hwnd) {
     auto drop = [hwnd](const MSG& m) { return m.hwnd == hwnd; };
@@ -145,7 +151,8 @@ using namespace orv::user;
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (hwnd == HWND_BROADCAST) {
-        for (HWND top : TopLevelWindows()) Send(top, message, wparam, lparam);
+        for (HWND top : TopLevelWindows())
+            Send(top, message, wparam, lparam);
         return 0;
     }
     return Send(hwnd, message, wparam, lparam);
@@ -153,7 +160,8 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (hwnd == HWND_BROADCAST) {
-        for (HWND top : TopLevelWindows()) Q().posted.push_back(MSG{top, message, wparam, lparam, Now(), CursorPos()});
+        for (HWND top : TopLevelWindows())
+            Q().posted.push_back(MSG{top, message, wparam, lparam, Now(), CursorPos()});
         return TRUE;
     }
     if (hwnd && !Find(hwnd)) return FALSE;
@@ -161,7 +169,9 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     return TRUE;
 }
 
-BOOL PostAppMessage(HTASK, UINT message, WPARAM wparam, LPARAM lparam) { return PostMessage(0, message, wparam, lparam); }
+BOOL PostAppMessage(HTASK, UINT message, WPARAM wparam, LPARAM lparam) {
+    return PostMessage(0, message, wparam, lparam);
+}
 
 void PostQuitMessage(int exit_code) {
     Q().quit = true;
@@ -197,18 +207,28 @@ LRESULT DispatchMessage(const MSG* msg) {
     return r;
 }
 
-DWORD GetMessagePos() { return Q().last_pos; }
-LONG GetMessageTime() { return Q().last_time; }
-BOOL InSendMessage() { return FALSE; } // one task: nothing is ever sent from another
+DWORD GetMessagePos() {
+    return Q().last_pos;
+}
+LONG GetMessageTime() {
+    return Q().last_time;
+}
+BOOL InSendMessage() {
+    return FALSE;
+} // one task: nothing is ever sent from another
 
 DWORD GetQueueStatus(UINT) {
     MSG m;
     return Look(&m, 0, 0, 0, false) ? 1 : 0;
 }
 
-BOOL GetInputState() { return InputPending() || !Q().input.empty(); }
+BOOL GetInputState() {
+    return InputPending() || !Q().input.empty();
+}
 
-HTASK GetCurrentTask() { return 1; }
+HTASK GetCurrentTask() {
+    return 1;
+}
 
 UINT RegisterWindowMessage(LPCSTR name) {
     static std::map<std::string, UINT, bool (*)(const std::string&, const std::string&)> names(

@@ -2,9 +2,9 @@
 
 #include "user/driver_hooks.h"
 #include "user/frame.h"
-#include "user/window_menu.h"
 #include "user/window.h"
 #include "user/window_manager.h"
+#include "user/window_menu.h"
 
 #include <algorithm>
 
@@ -39,7 +39,9 @@ bool NextMouse(HWND hwnd, MSG& m, bool& cancelled) {
     }
 }
 
-bool IsButtonUp(UINT m) { return m == WM_LBUTTONUP || m == WM_NCLBUTTONUP; }
+bool IsButtonUp(UINT m) {
+    return m == WM_LBUTTONUP || m == WM_NCLBUTTONUP;
+}
 
 } // namespace
 
@@ -67,10 +69,14 @@ void RunMoveSize(HWND hwnd, WPARAM command, POINT start) {
             r = RectOffset(orig, dx, dy);
         } else {
             // part: 1 left, 2 right, 3 top, 4 top-left, 5 top-right, 6 bottom, 7 bottom-left, 8 bottom-right
-            const bool left = part == 1 || part == 4 || part == 7, right = part == 2 || part == 5 || part == 8;
-            const bool top = part == 3 || part == 4 || part == 5, bottom = part == 6 || part == 7 || part == 8;
-            const int min_w = mmi.ptMinTrackSize.x, max_w = std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x);
-            const int min_h = mmi.ptMinTrackSize.y, max_h = std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y);
+            const bool left = part == 1 || part == 4 || part == 7,
+                       right = part == 2 || part == 5 || part == 8;
+            const bool top = part == 3 || part == 4 || part == 5,
+                       bottom = part == 6 || part == 7 || part == 8;
+            const int min_w = mmi.ptMinTrackSize.x,
+                      max_w = std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x);
+            const int min_h = mmi.ptMinTrackSize.y,
+                      max_h = std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y);
             if (left) r.left = orig.right - std::clamp(orig.right - (orig.left + dx), min_w, max_w);
             if (right) r.right = orig.left + std::clamp(orig.right + dx - orig.left, min_w, max_w);
             if (top) r.top = orig.bottom - std::clamp(orig.bottom - (orig.top + dy), min_h, max_h);
@@ -114,6 +120,8 @@ bool TrackCaptionButton(HWND hwnd, int hit) {
     return over && !cancelled && IsWindow(hwnd);
 }
 
-int PressedCaptionButton(HWND hwnd) { return hwnd == g_pressed_window ? g_pressed_hit : HTNOWHERE; }
+int PressedCaptionButton(HWND hwnd) {
+    return hwnd == g_pressed_window ? g_pressed_hit : HTNOWHERE;
+}
 
 } // namespace orv::user

@@ -33,7 +33,8 @@ void MarkArea(HWND hwnd, const RECT& screen) {
     frame.subtract(cr);
     if (!frame.empty()) w->frame_pending = true;
     const std::vector<HWND> children = w->children;
-    for (HWND c : children) MarkArea(c, screen);
+    for (HWND c : children)
+        MarkArea(c, screen);
 }
 
 void ClearUpdate(Window& w) {
@@ -49,6 +50,14 @@ HWND ScanForPaint(HWND hwnd, HWND filter) {
         w->frame_pending = false;
         Send(hwnd, WM_NCPAINT, 1, 0);
         if (!(w = Find(hwnd))) return 0;
+    }
+    if ((w->style & WS_MINIMIZE) && hwnd != Desktop()) {
+        // An icon is drawn whole by the frame code (its class icon), never by the program.
+        if (!w->update.empty()) {
+            ClearUpdate(*w);
+            Send(hwnd, WM_NCPAINT, 1, 0);
+        }
+        return 0;
     }
     if (!w->update.empty() && w->redraw && (!filter || filter == hwnd)) return hwnd;
     const std::vector<HWND> children = w->children;
@@ -68,7 +77,8 @@ void InvalidateClient(HWND hwnd, const RECT* rect, bool erase, bool children) {
     // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again there.
     if (!children || (w->style & WS_CLIPCHILDREN)) return;
     const RECT screen = RectOffset(r, ScreenClientRect(hwnd).left, ScreenClientRect(hwnd).top);
-    for (HWND c : std::vector<HWND>(w->children)) MarkArea(c, screen);
+    for (HWND c : std::vector<HWND>(w->children))
+        MarkArea(c, screen);
 }
 
 } // namespace
@@ -85,10 +95,13 @@ void InvalidateWhole(HWND hwnd, bool children) {
     w->frame_pending = true;
     InvalidateClient(hwnd, nullptr, true, false);
     if (!children) return;
-    for (HWND c : std::vector<HWND>(w->children)) InvalidateWhole(c, true);
+    for (HWND c : std::vector<HWND>(w->children))
+        InvalidateWhole(c, true);
 }
 
-HWND FindWindowToPaint(HWND filter) { return ScanForPaint(Desktop(), filter); }
+HWND FindWindowToPaint(HWND filter) {
+    return ScanForPaint(Desktop(), filter);
+}
 
 RectSet VisibleRegion(HWND hwnd, bool client, bool clip_children) {
     RectSet region;
@@ -159,10 +172,13 @@ void UpdateWindow(HWND hwnd) {
     }
     if (!w->update.empty() && w->redraw) Send(hwnd, WM_PAINT, 0, 0);
     if (!(w = Find(hwnd))) return;
-    for (HWND c : std::vector<HWND>(w->children)) UpdateWindow(c);
+    for (HWND c : std::vector<HWND>(w->children))
+        UpdateWindow(c);
 }
 
-BOOL LockWindowUpdate(HWND) { return TRUE; }
+BOOL LockWindowUpdate(HWND) {
+    return TRUE;
+}
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     Window* w = Find(hwnd);
@@ -223,8 +239,12 @@ int ReleaseDC(HWND, HDC hdc) {
     return 1;
 }
 
-void InvalidateRgn(HWND hwnd, HRGN, BOOL erase) { InvalidateRect(hwnd, nullptr, erase); } // FIXME: the region's own shape
-void ValidateRgn(HWND hwnd, HRGN) { ValidateRect(hwnd, nullptr); }
+void InvalidateRgn(HWND hwnd, HRGN, BOOL erase) {
+    InvalidateRect(hwnd, nullptr, erase);
+} // FIXME: the region's own shape
+void ValidateRgn(HWND hwnd, HRGN) {
+    ValidateRect(hwnd, nullptr);
+}
 
 void ScrollWindow(HWND hwnd, int, int, LPCRECT scroll, LPCRECT) {
     // Without copying bits, scrolling repaints the area that moved.

@@ -4,7 +4,9 @@
 
 namespace orv::user {
 
-bool RectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool RectEmpty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
 RECT RectIntersect(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -20,9 +22,13 @@ RECT RectUnion(const RECT& a, const RECT& b) {
                 std::max(a.bottom, b.bottom)};
 }
 
-RECT RectOffset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+RECT RectOffset(RECT r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
-bool RectContains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool RectContains(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 bool RectEqual(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -51,7 +57,8 @@ void RectSet::add(const RECT& r) {
     std::vector<RECT> pieces{r};
     for (const RECT& have : rects_) {
         std::vector<RECT> next;
-        for (const RECT& p : pieces) AppendDifference(p, have, next);
+        for (const RECT& p : pieces)
+            AppendDifference(p, have, next);
         pieces.swap(next);
         if (pieces.empty()) return;
     }
@@ -61,7 +68,8 @@ void RectSet::add(const RECT& r) {
 void RectSet::subtract(const RECT& r) {
     if (RectEmpty(r) || rects_.empty()) return;
     std::vector<RECT> next;
-    for (const RECT& have : rects_) AppendDifference(have, r, next);
+    for (const RECT& have : rects_)
+        AppendDifference(have, r, next);
     rects_.swap(next);
 }
 
@@ -85,16 +93,19 @@ void RectSet::intersect(const RectSet& other) {
 }
 
 void RectSet::offset(int dx, int dy) {
-    for (RECT& r : rects_) r = RectOffset(r, dx, dy);
+    for (RECT& r : rects_)
+        r = RectOffset(r, dx, dy);
 }
 
 bool RectSet::intersects(const RECT& r) const {
-    return std::any_of(rects_.begin(), rects_.end(), [&](const RECT& have) { return !RectEmpty(RectIntersect(have, r)); });
+    return std::any_of(rects_.begin(), rects_.end(),
+                       [&](const RECT& have) { return !RectEmpty(RectIntersect(have, r)); });
 }
 
 RECT RectSet::bounds() const {
     RECT b{0, 0, 0, 0};
-    for (const RECT& r : rects_) b = RectUnion(b, r);
+    for (const RECT& r : rects_)
+        b = RectUnion(b, r);
     return b;
 }
 

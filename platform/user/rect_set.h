@@ -20,9 +20,9 @@ public:
     RectSet() = default;
     explicit RectSet(const RECT& r) { add(r); }
 
-    void add(const RECT& r);        // union
-    void subtract(const RECT& r);   // difference
-    void intersect(const RECT& r);  // clip to r
+    void add(const RECT& r);       // union
+    void subtract(const RECT& r);  // difference
+    void intersect(const RECT& r); // clip to r
     void intersect(const RectSet& other);
     void offset(int dx, int dy);
     void clear() { rects_.clear(); }

@@ -5,11 +5,8 @@
 #include "user/window.h"
 #include "user/window_dc.h"
 
-#if __has_include("gdi/surface.h")
 #include "gdi/surface.h"
 #include "wingdi.h"
-#define ORV_HAVE_GDI 1
-#endif
 
 namespace orv::user {
 
@@ -21,34 +18,24 @@ RECT g_dirty{0, 0, 0, 0};
 } // namespace
 
 HBITMAP ScreenBitmap() {
-#ifdef ORV_HAVE_GDI
     if (!g_screen) {
         const State& s = GetState();
         g_screen = CreateBitmap(s.screen_width, s.screen_height, 1, 32, nullptr);
     }
-#endif
     return g_screen;
 }
 
 HDC MakeWindowDC(POINT origin, const RectSet& visible) {
-#ifdef ORV_HAVE_GDI
     return orv::gdi::CreateWindowDC(ScreenBitmap(), origin, visible.rects());
-#else
-    (void)origin;
-    (void)visible;
-    return 0;
-#endif
 }
 
 void FreeWindowDC(HDC hdc) {
-#ifdef ORV_HAVE_GDI
     if (hdc) DeleteDC(hdc);
-#else
-    (void)hdc;
-#endif
 }
 
-void NoteScreenChanged(const RECT& screen) { g_dirty = RectUnion(g_dirty, screen); }
+void NoteScreenChanged(const RECT& screen) {
+    g_dirty = RectUnion(g_dirty, screen);
+}
 
 void PresentScreen() {
     if (RectEmpty(g_dirty)) return;
@@ -64,12 +51,10 @@ void SetScreenSize(int width, int height) {
     s.screen_height = height;
     Window& d = DesktopWindow();
     d.rect = d.client = RECT{0, 0, width, height};
-#ifdef ORV_HAVE_GDI
     if (g_screen) {
         DeleteObject(g_screen);
         g_screen = 0;
     }
-#endif
     InvalidateWhole(Desktop(), true);
 }
 

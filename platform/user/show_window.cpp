@@ -11,7 +11,9 @@ namespace orv::user {
 
 namespace {
 
-bool RestoresToMaximized(const Window& w) { return w.restore_maximized; }
+bool RestoresToMaximized(const Window& w) {
+    return w.restore_maximized;
+}
 
 // Changes the min/max state; answers the new window rectangle (parent coordinates) and the SWP flags.
 UINT MinMaximize(HWND hwnd, int command, RECT& out) {
@@ -65,7 +67,8 @@ MINMAXINFO DefaultMinMaxInfo(HWND hwnd) {
     MINMAXINFO mmi{};
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (w && (w->style & WS_CHILD))
-        if (Window* p = Find(w->parent)) area = RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top};
+        if (Window* p = Find(w->parent))
+            area = RECT{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top};
     const int b = w ? BorderOf(w->style & ~(WS_MINIMIZE | WS_MAXIMIZE), w->ex_style) : 0;
     mmi.ptMaxSize = POINT{area.right - area.left + 2 * b, area.bottom - area.top + 2 * b};
     mmi.ptMaxPosition = POINT{area.left - b, area.top - b};
@@ -85,8 +88,10 @@ void ClampToMinMax(HWND hwnd, WINDOWPOS& pos) {
     if (!w || (pos.flags & SWP_NOSIZE) || (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) return;
     if (!(w->style & WS_THICKFRAME) && (w->style & (WS_POPUP | WS_CHILD))) return;
     const MINMAXINFO mmi = QueryMinMaxInfo(hwnd);
-    pos.cx = std::clamp(pos.cx, static_cast<int>(mmi.ptMinTrackSize.x), std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
-    pos.cy = std::clamp(pos.cy, static_cast<int>(mmi.ptMinTrackSize.y), std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
+    pos.cx = std::clamp(pos.cx, static_cast<int>(mmi.ptMinTrackSize.x),
+                        std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
+    pos.cy = std::clamp(pos.cy, static_cast<int>(mmi.ptMinTrackSize.y),
+                        std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
 }
 
 } // namespace orv::user
@@ -118,13 +123,13 @@ BOOL ShowWindow(HWND hwnd, int command) {
         const UINT f = MinMaximize(hwnd, state, r);
         if (!(f & SWP_NOSIZE)) flags &= ~(SWP_NOMOVE | SWP_NOSIZE);
         flags |= (f & SWP_FRAMECHANGED) | SWP_SHOWWINDOW;
-        if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE || command == SW_SHOWNOACTIVATE) flags |= SWP_NOACTIVATE;
-        if (command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE && command != SW_SHOWNOACTIVATE) flags &= ~SWP_NOZORDER;
+        if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE || command == SW_SHOWNOACTIVATE)
+            flags |= SWP_NOACTIVATE;
+        if (command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE && command != SW_SHOWNOACTIVATE)
+            flags &= ~SWP_NOZORDER;
         break;
     }
-    case SW_SHOWNA:
-        flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE;
-        break;
+    case SW_SHOWNA: flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE; break;
     case SW_SHOW:
     default:
         flags |= SWP_SHOWWINDOW;
@@ -138,28 +143,37 @@ BOOL ShowWindow(HWND hwnd, int command) {
     }
     State& s = GetState();
     const bool active_before = s.active == hwnd;
-    if (!show && child && s.focus && IsDescendant(hwnd, s.focus)) SetFocus(w->parent == Desktop() ? 0 : w->parent);
+    if (!show && child && s.focus && IsDescendant(hwnd, s.focus))
+        SetFocus(w->parent == Desktop() ? 0 : w->parent);
     if (child) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
     SetWindowPosInternal(hwnd, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
     if (!(w = Find(hwnd))) return was_visible;
 
-    const bool minimizing = command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE || command == SW_SHOWMINIMIZED;
-    if (!child && active_before && (!show || command == SW_MINIMIZE)) ActivateOtherWindow(hwnd);
+    const bool minimizing =
+        command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE || command == SW_SHOWMINIMIZED;
+    if (!child && active_before && (!show || command == SW_MINIMIZE))
+        ActivateOtherWindow(hwnd);
     else if (!child && minimizing && s.active == hwnd && s.focus && IsDescendant(hwnd, s.focus))
         SetFocus(0); // an active icon has no focus; keys come to it as WM_SYSKEY... messages
     if (!(w = Find(hwnd))) return was_visible;
     if (w->need_size && show) {
         w->need_size = false;
-        Send(hwnd, WM_SIZE, SizeType(hwnd), MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
-                                                        static_cast<WORD>(w->client.bottom - w->client.top)));
+        Send(hwnd, WM_SIZE, SizeType(hwnd),
+             MAKELPARAM(static_cast<WORD>(w->client.right - w->client.left),
+                        static_cast<WORD>(w->client.bottom - w->client.top)));
         if ((w = Find(hwnd)))
-            Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
+            Send(hwnd, WM_MOVE, 0,
+                 MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
     }
     return was_visible;
 }
 
-BOOL CloseWindow(HWND hwnd) { return ShowWindow(hwnd, SW_MINIMIZE), TRUE; }
-BOOL OpenIcon(HWND hwnd) { return ShowWindow(hwnd, SW_SHOWNORMAL), TRUE; }
+BOOL CloseWindow(HWND hwnd) {
+    return ShowWindow(hwnd, SW_MINIMIZE), TRUE;
+}
+BOOL OpenIcon(HWND hwnd) {
+    return ShowWindow(hwnd, SW_SHOWNORMAL), TRUE;
+}
 
 BOOL IsIconic(HWND hwnd) {
     Window* w = Find(hwnd);
@@ -171,4 +185,6 @@ BOOL IsZoomed(HWND hwnd) {
     return w && (w->style & WS_MAXIMIZE) ? TRUE : FALSE;
 }
 
-BOOL IsWindowVisible(HWND hwnd) { return ReallyVisible(hwnd) ? TRUE : FALSE; }
+BOOL IsWindowVisible(HWND hwnd) {
+    return ReallyVisible(hwnd) ? TRUE : FALSE;
+}

@@ -6,10 +6,7 @@
 
 #include <array>
 
-#if __has_include("gdi/surface.h")
 #include "wingdi.h"
-#define ORV_HAVE_GDI 1
-#endif
 
 namespace orv::user {
 
@@ -17,30 +14,25 @@ namespace {
 
 std::array<HBRUSH, kSysColorCount> g_brushes{};
 
-#ifdef ORV_HAVE_GDI
 // A class brush of 1 to COLOR_ENDCOLORS + 1 names a system colour (COLOR_x + 1), as in Windows.
 HBRUSH RealBrush(HBRUSH b) {
     if (b >= 1 && b <= COLOR_ENDCOLORS + 1) return GetSysColorBrush(b - 1);
     return b;
 }
-#endif
 
 } // namespace
 
 LRESULT EraseWithClassBrush(HWND hwnd, HDC hdc) {
     Window* w = Find(hwnd);
     if (!w || !hdc || !w->cls->background) return 0;
-#ifdef ORV_HAVE_GDI
     RECT r;
     GetClientRect(hwnd, &r);
     if (hwnd == Desktop()) r = w->client;
     FillRect(hdc, &r, RealBrush(w->cls->background));
-#endif
     return 1;
 }
 
 LRESULT DefaultControlColor(HDC hdc, UINT type) {
-#ifdef ORV_HAVE_GDI
     if (type == CTLCOLOR_SCROLLBAR) {
         SetBkColor(hdc, RGB(255, 255, 255));
         SetTextColor(hdc, RGB(0, 0, 0));
@@ -49,11 +41,6 @@ LRESULT DefaultControlColor(HDC hdc, UINT type) {
     SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
     return GetSysColorBrush(COLOR_WINDOW);
-#else
-    (void)hdc;
-    (void)type;
-    return 0;
-#endif
 }
 
 } // namespace orv::user
@@ -63,9 +50,7 @@ using namespace orv::user;
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index >= kSysColorCount) return 0;
     HBRUSH& b = g_brushes[static_cast<std::size_t>(index)];
-#ifdef ORV_HAVE_GDI
     if (!b) b = CreateSolidBrush(GetSysColor(index));
-#endif
     return b;
 }
 
@@ -76,12 +61,11 @@ void SetSysColors(int count, const int* indices, const COLORREF* colors) {
         if (index < 0 || index >= kSysColorCount) continue;
         SetSysColorInternal(index, colors[i]);
         HBRUSH& b = g_brushes[static_cast<std::size_t>(index)];
-#ifdef ORV_HAVE_GDI
         if (b) DeleteObject(b);
-#endif
         b = 0;
     }
     // Every top-level window hears of it, then everything is drawn again in the new colours.
-    for (HWND top : TopLevelWindows()) SendMessage(top, WM_SYSCOLORCHANGE, 0, 0);
+    for (HWND top : TopLevelWindows())
+        SendMessage(top, WM_SYSCOLORCHANGE, 0, 0);
     InvalidateWhole(Desktop(), true);
 }

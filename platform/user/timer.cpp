@@ -37,11 +37,15 @@ DWORD RealElapsed() {
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
-bool Due(const Timer& t, DWORD now) { return static_cast<std::int32_t>(now - t.due) >= 0; }
+bool Due(const Timer& t, DWORD now) {
+    return static_cast<std::int32_t>(now - t.due) >= 0;
+}
 
 } // namespace
 
-DWORD Now() { return (backend::Current().virtual_clock() ? 0 : RealElapsed()) + g_offset; }
+DWORD Now() {
+    return (backend::Current().virtual_clock() ? 0 : RealElapsed()) + g_offset;
+}
 
 long NextTimerDue() {
     const DWORD now = Now();
@@ -72,8 +76,8 @@ bool TakeDueTimer(HWND filter, bool remove, MSG* out) {
         if (!pick || static_cast<std::int32_t>(t.due - pick->due) < 0) pick = &t;
     }
     if (!pick) return false;
-    *out = MSG{pick->hwnd, WM_TIMER, static_cast<WPARAM>(pick->id), reinterpret_cast<LPARAM>(pick->proc), now,
-               CursorPos()};
+    *out = MSG{pick->hwnd, WM_TIMER,   static_cast<WPARAM>(pick->id), reinterpret_cast<LPARAM>(pick->proc),
+               now,        CursorPos()};
     if (remove) pick->due = now + pick->elapse;
     return true;
 }
@@ -101,7 +105,9 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapse_ms, TIMERPROC proc) {
     } else {
         // A timer without a window is known by the id the system gives it.
         id = 1;
-        while (std::any_of(timers.begin(), timers.end(), [id](const Timer& t) { return !t.hwnd && t.id == id; })) ++id;
+        while (
+            std::any_of(timers.begin(), timers.end(), [id](const Timer& t) { return !t.hwnd && t.id == id; }))
+            ++id;
     }
     if (timers.size() >= kMaxTimers) return 0;
     timers.push_back(Timer{hwnd, id, elapse, proc, Now() + elapse});
@@ -115,5 +121,9 @@ BOOL KillTimer(HWND hwnd, UINT id) {
     return timers.size() != before;
 }
 
-DWORD GetTickCount() { return Now(); }
-DWORD GetCurrentTime() { return Now(); }
+DWORD GetTickCount() {
+    return Now();
+}
+DWORD GetCurrentTime() {
+    return Now();
+}

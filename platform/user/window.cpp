@@ -19,7 +19,9 @@ HWND g_desktop = 0;
 
 } // namespace
 
-Window* Find(HWND hwnd) { return hwnd ? Windows().get(hwnd) : nullptr; }
+Window* Find(HWND hwnd) {
+    return hwnd ? Windows().get(hwnd) : nullptr;
+}
 
 HWND AddWindow(std::unique_ptr<Window> w) {
     Window* raw = w.get();
@@ -28,7 +30,9 @@ HWND AddWindow(std::unique_ptr<Window> w) {
     return hwnd;
 }
 
-void RemoveWindow(HWND hwnd) { Windows().remove(hwnd); }
+void RemoveWindow(HWND hwnd) {
+    Windows().remove(hwnd);
+}
 
 State& GetState() {
     static State state;
@@ -45,22 +49,32 @@ HWND Desktop() {
         const State& s = GetState();
         w->rect = RECT{0, 0, s.screen_width, s.screen_height};
         w->client = w->rect;
+        Window* raw = w.get();
         g_desktop = AddWindow(std::move(w));
+        raw->update.add(raw->client); // the screen starts out blank: paint it all
+        raw->erase_pending = true;
     }
     return g_desktop;
 }
 
-Window& DesktopWindow() { return *Find(Desktop()); }
+Window& DesktopWindow() {
+    return *Find(Desktop());
+}
 
-bool IsTopLevel(const Window& w) { return w.parent == g_desktop && w.hwnd != g_desktop; }
+bool IsTopLevel(const Window& w) {
+    return w.parent == g_desktop && w.hwnd != g_desktop;
+}
 
 HWND TopLevelOf(HWND hwnd) {
     Window* w = Find(hwnd);
-    while (w && w->hwnd != g_desktop && w->parent != g_desktop) w = Find(w->parent);
+    while (w && w->hwnd != g_desktop && w->parent != g_desktop)
+        w = Find(w->parent);
     return (w && w->hwnd != g_desktop) ? w->hwnd : 0;
 }
 
-std::vector<HWND> TopLevelWindows() { return DesktopWindow().children; }
+std::vector<HWND> TopLevelWindows() {
+    return DesktopWindow().children;
+}
 
 bool IsDescendant(HWND ancestor, HWND hwnd) {
     if (!ancestor) return false;

@@ -10,8 +10,7 @@ using namespace orv::user;
 
 namespace {
 
-template <typename T>
-T* WordAt(Window& w, int index) {
+template <typename T> T* WordAt(Window& w, int index) {
     if (index < 0 || static_cast<std::size_t>(index) + sizeof(T) > w.extra.size()) return nullptr;
     return reinterpret_cast<T*>(w.extra.data() + index);
 }
@@ -21,7 +20,9 @@ std::map<FARPROC, int>& ProcInstances() {
     return instances;
 }
 
-bool TextMatches(const Window& w, LPCSTR name) { return !name || w.text == name; }
+bool TextMatches(const Window& w, LPCSTR name) {
+    return !name || w.text == name;
+}
 
 bool ClassMatches(const Window& w, LPCSTR class_name) {
     if (!class_name) return true;
@@ -32,7 +33,9 @@ bool ClassMatches(const Window& w, LPCSTR class_name) {
 
 } // namespace
 
-BOOL IsWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+    return Find(hwnd) != nullptr;
+}
 
 BOOL IsChild(HWND parent, HWND hwnd) {
     Window* w = Find(hwnd);
@@ -70,7 +73,9 @@ HWND SetParent(HWND child, HWND new_parent) {
     return old == Desktop() ? 0 : old;
 }
 
-HWND GetDesktopWindow() { return Desktop(); }
+HWND GetDesktopWindow() {
+    return Desktop();
+}
 
 HWND GetWindow(HWND hwnd, UINT relation) {
     Window* w = Find(hwnd);
@@ -91,8 +96,12 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     }
 }
 
-HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : Desktop(), GW_CHILD); }
-HWND GetNextWindow(HWND hwnd, UINT relation) { return GetWindow(hwnd, relation); }
+HWND GetTopWindow(HWND hwnd) {
+    return GetWindow(hwnd ? hwnd : Desktop(), GW_CHILD);
+}
+HWND GetNextWindow(HWND hwnd, UINT relation) {
+    return GetWindow(hwnd, relation);
+}
 
 HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
     for (HWND top : TopLevelWindows()) {
@@ -149,15 +158,20 @@ HINSTANCE GetWindowInstance(HWND hwnd) {
     return w ? w->instance : 0;
 }
 
-void SetWindowText(HWND hwnd, LPCSTR text) { SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")); }
+void SetWindowText(HWND hwnd, LPCSTR text) {
+    SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int max_count) {
     if (!buffer || max_count <= 0) return 0;
     buffer[0] = '\0';
-    return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(max_count), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(max_count), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLength(HWND hwnd) { return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND hwnd) {
+    return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
 
 WORD GetWindowWord(HWND hwnd, int index) {
     Window* w = Find(hwnd);
@@ -202,7 +216,9 @@ LONG_PTR GetWindowLong(HWND hwnd, int index) {
     case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
     case GWL_STYLE: return static_cast<LONG>(w->style);
     case GWL_EXSTYLE: return static_cast<LONG>(w->ex_style);
-    case GWW_HINSTANCE: case GWW_HWNDPARENT: case GWW_ID: return GetWindowWord(hwnd, index);
+    case GWW_HINSTANCE:
+    case GWW_HWNDPARENT:
+    case GWW_ID: return GetWindowWord(hwnd, index);
     default: break;
     }
     LONG* p = WordAt<LONG>(*w, index);
@@ -223,7 +239,9 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
         return old;
     case GWL_STYLE: w->style = static_cast<DWORD>(value); return old;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); return old;
-    case GWW_HINSTANCE: case GWW_HWNDPARENT: case GWW_ID: return SetWindowWord(hwnd, index, static_cast<WORD>(value));
+    case GWW_HINSTANCE:
+    case GWW_HWNDPARENT:
+    case GWW_ID: return SetWindowWord(hwnd, index, static_cast<WORD>(value));
     default: break;
     }
     LONG* p = WordAt<LONG>(*w, index);
@@ -263,7 +281,8 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPA
 
 LRESULT CallWindowProc(FARPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     // Through void (*)(), the type that stands for any function, as a FARPROC does.
-    return CallWindowProc(reinterpret_cast<WNDPROC>(reinterpret_cast<void (*)()>(proc)), hwnd, message, wparam, lparam);
+    return CallWindowProc(reinterpret_cast<WNDPROC>(reinterpret_cast<void (*)()>(proc)), hwnd, message,
+                          wparam, lparam);
 }
 
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) {
@@ -282,7 +301,8 @@ namespace orv::user {
 
 int LiveProcInstances() {
     int n = 0;
-    for (const auto& [proc, count] : ProcInstances()) n += count;
+    for (const auto& [proc, count] : ProcInstances())
+        n += count;
     return n;
 }
 

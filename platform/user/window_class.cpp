@@ -17,7 +17,9 @@ std::vector<std::shared_ptr<WindowClass>>& Classes() {
 
 ATOM g_next_atom = 0xC000;
 
-bool IsAtomName(const char* name) { return reinterpret_cast<std::uintptr_t>(name) < 0x10000; }
+bool IsAtomName(const char* name) {
+    return reinterpret_cast<std::uintptr_t>(name) < 0x10000;
+}
 
 bool SameName(const WindowClass& c, const char* name) {
     if (IsAtomName(name)) return c.atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name));
@@ -37,8 +39,10 @@ std::shared_ptr<WindowClass> FindClass(const char* name, HINSTANCE instance) {
     for (const auto& c : Classes()) {
         if (!SameName(*c, name)) continue;
         if (!(c->style & CS_GLOBALCLASS) && c->instance == instance) return c;
-        if (c->style & CS_GLOBALCLASS) global = global ? global : c;
-        else if (!system) system = c;
+        if (c->style & CS_GLOBALCLASS)
+            global = global ? global : c;
+        else if (!system)
+            system = c;
     }
     if (global) return global;
     // A local class of another instance serves too: every module here shares one task, as the classes
@@ -58,7 +62,8 @@ using namespace orv::user;
 
 ATOM RegisterClass(const WNDCLASS* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc || IsAtomName(wc->lpszClassName)) return 0;
-    if (wc->cbClsExtra < 0 || wc->cbWndExtra < 0 || wc->cbClsExtra > 40 * 1024 || wc->cbWndExtra > 40 * 1024) return 0;
+    if (wc->cbClsExtra < 0 || wc->cbWndExtra < 0 || wc->cbClsExtra > 40 * 1024 || wc->cbWndExtra > 40 * 1024)
+        return 0;
     const bool global = (wc->style & CS_GLOBALCLASS) != 0;
     for (const auto& c : Classes()) {
         if (!SameName(*c, wc->lpszClassName)) continue;
@@ -127,8 +132,7 @@ int GetClassName(HWND hwnd, LPSTR buffer, int max_count) {
 
 namespace {
 
-template <typename T>
-bool ExtraAt(std::vector<BYTE>& bytes, int index, T*& out) {
+template <typename T> bool ExtraAt(std::vector<BYTE>& bytes, int index, T*& out) {
     if (index < 0 || static_cast<std::size_t>(index) + sizeof(T) > bytes.size()) return false;
     out = reinterpret_cast<T*>(bytes.data() + index);
     return true;
@@ -168,7 +172,10 @@ WORD SetClassWord(HWND hwnd, int index, WORD value) {
     case GCW_HCURSOR: c.cursor = value; return old;
     case GCW_HICON: c.icon = value; return old;
     case GCW_STYLE: c.style = value; return old;
-    case GCW_HMODULE: case GCW_CBWNDEXTRA: case GCW_CBCLSEXTRA: case GCW_ATOM: return 0;
+    case GCW_HMODULE:
+    case GCW_CBWNDEXTRA:
+    case GCW_CBCLSEXTRA:
+    case GCW_ATOM: return 0;
     default: break;
     }
     WORD* p = nullptr;

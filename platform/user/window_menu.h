@@ -35,8 +35,8 @@ MenuLayer& Menus();
 // frame (WM_NCCALCSIZE) and repaints it.
 HMENU WindowMenu(HWND hwnd);
 bool SetWindowMenu(HWND hwnd, HMENU menu);
-void RedrawMenuBar(HWND hwnd);       // DrawMenuBar
-RECT MenuBarRect(HWND hwnd);         // window coordinates; empty when there is no bar
-RECT SystemMenuBoxRect(HWND hwnd);   // window coordinates of the system-menu box; empty when none
+void RedrawMenuBar(HWND hwnd);     // DrawMenuBar
+RECT MenuBarRect(HWND hwnd);       // window coordinates; empty when there is no bar
+RECT SystemMenuBoxRect(HWND hwnd); // window coordinates of the system-menu box; empty when none
 
 } // namespace orv::user

@@ -60,7 +60,8 @@ void SendMoveAndSize(HWND hwnd, const WINDOWPOS& pos) {
     Window* w = Find(hwnd);
     if (!w) return;
     if (!(pos.flags & SWP_NOMOVE))
-        Send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
+        Send(hwnd, WM_MOVE, 0,
+             MAKELPARAM(static_cast<WORD>(w->client.left), static_cast<WORD>(w->client.top)));
     if (!(w = Find(hwnd))) return;
     if (!(pos.flags & SWP_NOSIZE))
         Send(hwnd, WM_SIZE, SizeType(hwnd),
@@ -125,7 +126,8 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
         }
     }
 
-    if (!child && !(flags & SWP_NOACTIVATE) && (w->style & WS_VISIBLE)) ActivateWindow(hwnd, WA_ACTIVE, false);
+    if (!child && !(flags & SWP_NOACTIVATE) && (w->style & WS_VISIBLE))
+        ActivateWindow(hwnd, WA_ACTIVE, false);
 
     // Report what actually changed of the client area, as Windows' NOCLIENTMOVE/NOCLIENTSIZE do.
     pos.flags = flags;
@@ -148,7 +150,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UI
 }
 
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
-    return SetWindowPos(hwnd, 0, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(hwnd, 0, x, y, width, height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL BringWindowToTop(HWND hwnd) {
@@ -168,7 +171,8 @@ void GetWindowRect(HWND hwnd, LPRECT rect) {
 void GetClientRect(HWND hwnd, LPRECT rect) {
     if (!rect) return;
     Window* w = Find(hwnd);
-    *rect = w ? RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top} : RECT{0, 0, 0, 0};
+    *rect =
+        w ? RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top} : RECT{0, 0, 0, 0};
 }
 
 void ClientToScreen(HWND hwnd, LPPOINT point) {
@@ -211,8 +215,8 @@ HWND WindowAt(POINT screen, int* hit) {
             if (!w || !(w->style & WS_VISIBLE)) continue;
             if (!RectContains(ScreenWindowRect(h), screen)) continue;
             if ((w->style & WS_CHILD) && (w->style & WS_DISABLED)) continue;
-            const int c = static_cast<int>(static_cast<std::int16_t>(
-                Send(h, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)))));
+            const int c = static_cast<int>(static_cast<std::int16_t>(Send(
+                h, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)))));
             if (c == HTTRANSPARENT) continue;
             next = h;
             code = c;
@@ -221,7 +225,8 @@ HWND WindowAt(POINT screen, int* hit) {
         if (!next) break;
         found = next;
         Window* w = Find(next);
-        if (!w || code != HTCLIENT || !RectContains(ScreenClientRect(next), screen) || (w->style & WS_MINIMIZE))
+        if (!w || code != HTCLIENT || !RectContains(ScreenClientRect(next), screen) ||
+            (w->style & WS_MINIMIZE))
             break;
         layer = w->children;
     }

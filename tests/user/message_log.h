@@ -21,9 +21,9 @@ struct Heard {
 };
 
 enum Flags : unsigned {
-    kAny = 0,           // the message, whatever its parameters
-    kWParam = 1,        // and wParam as given
-    kOptional = 2,      // may be missing
+    kAny = 0,      // the message, whatever its parameters
+    kWParam = 1,   // and wParam as given
+    kOptional = 2, // may be missing
 };
 
 struct Expected {

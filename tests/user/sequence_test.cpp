@@ -16,13 +16,15 @@ protected:
         ClearLog();
     }
     void TearDown() override {
-        for (HWND h : made_) DestroyWindow(h);
+        for (HWND h : made_)
+            DestroyWindow(h);
         Pump();
         ClearLog();
     }
     HWND Make(int who, DWORD style, HWND parent = 0, int id = 0, int x = 10, int y = 10) {
         SetNextWho(who);
-        const HWND h = CreateWindow("Recorder", "Recorder", style, x, y, 300, 200, parent, static_cast<HMENU>(id), 0, nullptr);
+        const HWND h = CreateWindow("Recorder", "Recorder", style, x, y, 300, 200, parent,
+                                    static_cast<HMENU>(id), 0, nullptr);
         if (!(style & WS_CHILD)) made_.push_back(h);
         return h;
     }
@@ -32,7 +34,10 @@ protected:
 #define EXPECT_SEQUENCE(table) EXPECT_EQ(Compare(table), "")
 
 constexpr Expected kCreateOverlapped[] = {
-    {kMain, WM_GETMINMAXINFO}, {kMain, WM_NCCREATE}, {kMain, WM_NCCALCSIZE}, {kMain, WM_CREATE},
+    {kMain, WM_GETMINMAXINFO},
+    {kMain, WM_NCCREATE},
+    {kMain, WM_NCCALCSIZE},
+    {kMain, WM_CREATE},
 };
 
 constexpr Expected kShowOverlapped[] = {
@@ -59,10 +64,15 @@ TEST_F(Sequence, CreatingAndShowingAnOverlappedWindow) {
 }
 
 constexpr Expected kCreateChild[] = {
-    {kChild, WM_NCCREATE}, {kChild, WM_NCCALCSIZE}, {kChild, WM_CREATE},
-    {kChild, WM_SIZE, kWParam, SIZE_RESTORED}, {kChild, WM_MOVE},
+    {kChild, WM_NCCREATE},
+    {kChild, WM_NCCALCSIZE},
+    {kChild, WM_CREATE},
+    {kChild, WM_SIZE, kWParam, SIZE_RESTORED},
+    {kChild, WM_MOVE},
     {kMain, WM_PARENTNOTIFY, kWParam, WM_CREATE},
-    {kChild, WM_SHOWWINDOW, kWParam, TRUE}, {kChild, WM_WINDOWPOSCHANGING}, {kChild, WM_WINDOWPOSCHANGED},
+    {kChild, WM_SHOWWINDOW, kWParam, TRUE},
+    {kChild, WM_WINDOWPOSCHANGING},
+    {kChild, WM_WINDOWPOSCHANGED},
 };
 
 TEST_F(Sequence, CreatingAVisibleChild) {
@@ -77,12 +87,19 @@ TEST_F(Sequence, CreatingAVisibleChild) {
 }
 
 constexpr Expected kCreateOwnedPopup[] = {
-    {kPopup, WM_NCCREATE}, {kPopup, WM_NCCALCSIZE}, {kPopup, WM_CREATE},
-    {kPopup, WM_SIZE}, {kPopup, WM_MOVE},
-    {kPopup, WM_SHOWWINDOW, kWParam, TRUE}, {kPopup, WM_WINDOWPOSCHANGING},
-    {kMain, WM_NCACTIVATE, kWParam, FALSE}, {kMain, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kPopup, WM_NCACTIVATE, kWParam, TRUE}, {kPopup, WM_ACTIVATE, kWParam, WA_ACTIVE},
-    {kMain, WM_KILLFOCUS}, {kPopup, WM_SETFOCUS},
+    {kPopup, WM_NCCREATE},
+    {kPopup, WM_NCCALCSIZE},
+    {kPopup, WM_CREATE},
+    {kPopup, WM_SIZE},
+    {kPopup, WM_MOVE},
+    {kPopup, WM_SHOWWINDOW, kWParam, TRUE},
+    {kPopup, WM_WINDOWPOSCHANGING},
+    {kMain, WM_NCACTIVATE, kWParam, FALSE},
+    {kMain, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kPopup, WM_NCACTIVATE, kWParam, TRUE},
+    {kPopup, WM_ACTIVATE, kWParam, WA_ACTIVE},
+    {kMain, WM_KILLFOCUS},
+    {kPopup, WM_SETFOCUS},
     {kPopup, WM_WINDOWPOSCHANGED},
 };
 
@@ -98,10 +115,14 @@ TEST_F(Sequence, CreatingAVisibleOwnedPopup) {
 }
 
 constexpr Expected kActivateOwner[] = {
-    {kPopup, WM_NCACTIVATE, kWParam, FALSE}, {kPopup, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_WINDOWPOSCHANGED},
-    {kMain, WM_NCACTIVATE, kWParam, TRUE}, {kMain, WM_ACTIVATE, kWParam, WA_ACTIVE},
-    {kPopup, WM_KILLFOCUS}, {kMain, WM_SETFOCUS},
+    {kPopup, WM_NCACTIVATE, kWParam, FALSE},
+    {kPopup, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kMain, WM_WINDOWPOSCHANGING},
+    {kMain, WM_WINDOWPOSCHANGED},
+    {kMain, WM_NCACTIVATE, kWParam, TRUE},
+    {kMain, WM_ACTIVATE, kWParam, WA_ACTIVE},
+    {kPopup, WM_KILLFOCUS},
+    {kMain, WM_SETFOCUS},
 };
 
 TEST_F(Sequence, SetActiveWindowMovesActivationAndFocus) {
@@ -116,11 +137,16 @@ TEST_F(Sequence, SetActiveWindowMovesActivationAndFocus) {
 
 constexpr Expected kClickActivate[] = {
     {kMain, WM_MOUSEACTIVATE},
-    {kOther, WM_NCACTIVATE, kWParam, FALSE}, {kOther, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_WINDOWPOSCHANGED},
-    {kMain, WM_NCACTIVATE, kWParam, TRUE}, {kMain, WM_ACTIVATE, kWParam, WA_CLICKACTIVE},
-    {kOther, WM_KILLFOCUS}, {kMain, WM_SETFOCUS},
-    {kMain, WM_LBUTTONDOWN}, {kMain, WM_LBUTTONUP},
+    {kOther, WM_NCACTIVATE, kWParam, FALSE},
+    {kOther, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kMain, WM_WINDOWPOSCHANGING},
+    {kMain, WM_WINDOWPOSCHANGED},
+    {kMain, WM_NCACTIVATE, kWParam, TRUE},
+    {kMain, WM_ACTIVATE, kWParam, WA_CLICKACTIVE},
+    {kOther, WM_KILLFOCUS},
+    {kMain, WM_SETFOCUS},
+    {kMain, WM_LBUTTONDOWN},
+    {kMain, WM_LBUTTONUP},
 };
 
 TEST_F(Sequence, ClickActivatesAndFocusesTheWindowClicked) {
@@ -140,26 +166,40 @@ TEST_F(Sequence, ClickActivatesAndFocusesTheWindowClicked) {
 }
 
 constexpr Expected kMinimize[] = {
-    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_NCCALCSIZE, kWParam, TRUE}, {kMain, WM_WINDOWPOSCHANGED},
-    {kMain, WM_MOVE}, {kMain, WM_SIZE, kWParam, SIZE_MINIMIZED},
-    {kMain, WM_NCACTIVATE, kWParam, FALSE}, {kMain, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kOther, WM_WINDOWPOSCHANGING}, {kOther, WM_WINDOWPOSCHANGED},
-    {kOther, WM_NCACTIVATE, kWParam, TRUE}, {kOther, WM_ACTIVATE, kWParam, WA_ACTIVE},
-    {kMain, WM_KILLFOCUS}, {kOther, WM_SETFOCUS},
+    {kMain, WM_WINDOWPOSCHANGING},
+    {kMain, WM_NCCALCSIZE, kWParam, TRUE},
+    {kMain, WM_WINDOWPOSCHANGED},
+    {kMain, WM_MOVE},
+    {kMain, WM_SIZE, kWParam, SIZE_MINIMIZED},
+    {kMain, WM_NCACTIVATE, kWParam, FALSE},
+    {kMain, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kOther, WM_WINDOWPOSCHANGING},
+    {kOther, WM_WINDOWPOSCHANGED},
+    {kOther, WM_NCACTIVATE, kWParam, TRUE},
+    {kOther, WM_ACTIVATE, kWParam, WA_ACTIVE},
+    {kMain, WM_KILLFOCUS},
+    {kOther, WM_SETFOCUS},
 };
 
 constexpr Expected kMaximizeIcon[] = {
-    {kMain, WM_GETMINMAXINFO}, {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_NCCALCSIZE, kWParam, TRUE},
-    {kOther, WM_NCACTIVATE, kWParam, FALSE}, {kOther, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kMain, WM_NCACTIVATE, kWParam, TRUE}, {kMain, WM_ACTIVATE, kWParam, WA_ACTIVE},
-    {kOther, WM_KILLFOCUS}, {kMain, WM_SETFOCUS},
-    {kMain, WM_WINDOWPOSCHANGED}, {kMain, WM_MOVE}, {kMain, WM_SIZE, kWParam, SIZE_MAXIMIZED},
+    {kMain, WM_GETMINMAXINFO},
+    {kMain, WM_WINDOWPOSCHANGING},
+    {kMain, WM_NCCALCSIZE, kWParam, TRUE},
+    {kOther, WM_NCACTIVATE, kWParam, FALSE},
+    {kOther, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kMain, WM_NCACTIVATE, kWParam, TRUE},
+    {kMain, WM_ACTIVATE, kWParam, WA_ACTIVE},
+    {kOther, WM_KILLFOCUS},
+    {kMain, WM_SETFOCUS},
+    {kMain, WM_WINDOWPOSCHANGED},
+    {kMain, WM_MOVE},
+    {kMain, WM_SIZE, kWParam, SIZE_MAXIMIZED},
 };
 
 constexpr Expected kRestore[] = {
     // A sizable window's default WM_WINDOWPOSCHANGING asks WM_GETMINMAXINFO for the new size.
-    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_GETMINMAXINFO}, {kMain, WM_NCCALCSIZE, kWParam, TRUE}, {kMain, WM_WINDOWPOSCHANGED},
-    {kMain, WM_MOVE}, {kMain, WM_SIZE, kWParam, SIZE_RESTORED},
+    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_GETMINMAXINFO}, {kMain, WM_NCCALCSIZE, kWParam, TRUE},
+    {kMain, WM_WINDOWPOSCHANGED},  {kMain, WM_MOVE},          {kMain, WM_SIZE, kWParam, SIZE_RESTORED},
 };
 
 TEST_F(Sequence, MinimizeMaximizeRestore) {
@@ -197,18 +237,31 @@ TEST_F(Sequence, MinimizeMaximizeRestore) {
 
 constexpr Expected kDestroyAll[] = {
     // The owned pop-up goes first, whole; the owner takes over activation.
-    {kPopup, WM_WINDOWPOSCHANGING}, {kPopup, WM_WINDOWPOSCHANGED},
-    {kPopup, WM_NCACTIVATE, kWParam, FALSE}, {kPopup, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_WINDOWPOSCHANGED},
-    {kMain, WM_NCACTIVATE, kWParam, TRUE}, {kMain, WM_ACTIVATE, kWParam, WA_ACTIVE},
-    {kPopup, WM_KILLFOCUS}, {kMain, WM_SETFOCUS},
-    {kPopup, WM_DESTROY}, {kPopup, WM_NCDESTROY},
+    {kPopup, WM_WINDOWPOSCHANGING},
+    {kPopup, WM_WINDOWPOSCHANGED},
+    {kPopup, WM_NCACTIVATE, kWParam, FALSE},
+    {kPopup, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kMain, WM_WINDOWPOSCHANGING},
+    {kMain, WM_WINDOWPOSCHANGED},
+    {kMain, WM_NCACTIVATE, kWParam, TRUE},
+    {kMain, WM_ACTIVATE, kWParam, WA_ACTIVE},
+    {kPopup, WM_KILLFOCUS},
+    {kMain, WM_SETFOCUS},
+    {kPopup, WM_DESTROY},
+    {kPopup, WM_NCDESTROY},
     // Then the window itself: hidden, deactivated, WM_DESTROY before its children, WM_NCDESTROY after.
-    {kMain, WM_WINDOWPOSCHANGING}, {kMain, WM_WINDOWPOSCHANGED},
-    {kMain, WM_NCACTIVATE, kWParam, FALSE}, {kMain, WM_ACTIVATE, kWParam, WA_INACTIVE},
-    {kMain, WM_ACTIVATEAPP, kWParam, FALSE}, {kMain, WM_KILLFOCUS},
-    {kMain, WM_DESTROY}, {kChild, WM_DESTROY}, {kGrandchild, WM_DESTROY},
-    {kGrandchild, WM_NCDESTROY}, {kChild, WM_NCDESTROY}, {kMain, WM_NCDESTROY},
+    {kMain, WM_WINDOWPOSCHANGING},
+    {kMain, WM_WINDOWPOSCHANGED},
+    {kMain, WM_NCACTIVATE, kWParam, FALSE},
+    {kMain, WM_ACTIVATE, kWParam, WA_INACTIVE},
+    {kMain, WM_ACTIVATEAPP, kWParam, FALSE},
+    {kMain, WM_KILLFOCUS},
+    {kMain, WM_DESTROY},
+    {kChild, WM_DESTROY},
+    {kGrandchild, WM_DESTROY},
+    {kGrandchild, WM_NCDESTROY},
+    {kChild, WM_NCDESTROY},
+    {kMain, WM_NCDESTROY},
 };
 
 TEST_F(Sequence, DestroyingAWindowWithChildrenAndOwnedWindows) {

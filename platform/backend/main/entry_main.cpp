@@ -4,4 +4,6 @@
 #include "backend/entry.h"
 #include "winuser.h"
 
-int main(int argc, char** argv) { return orv::PlatformMain(argc, argv, WinMain); }
+int main(int argc, char** argv) {
+    return orv::PlatformMain(argc, argv, WinMain);
+}
