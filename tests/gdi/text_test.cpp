@@ -291,3 +291,38 @@ TEST(DrawText, ExpandTabs) {
 }
 
 } // namespace
+
+namespace {
+
+int Collect(const LOGFONT* lf, const TEXTMETRIC* tm, int type, LPARAM data) {
+    auto* out = reinterpret_cast<std::vector<std::string>*>(data);
+    const auto* elf = reinterpret_cast<const ENUMLOGFONT*>(lf);
+    out->push_back(std::string(lf->lfFaceName) + "/" + elf->elfStyle + "/" + std::to_string(tm->tmHeight) +
+                   "/" + (type == TRUETYPE_FONTTYPE ? "tt" : "raster"));
+    return out->size() < 3 ? 1 : 0; // stop after the third
+}
+
+TEST(Fonts, EnumerationListsWindowsFaces) {
+    Canvas c(1, 1);
+    std::vector<std::string> all;
+    EnumFontFamilies(
+        c.dc, nullptr,
+        [](const LOGFONT* lf, const TEXTMETRIC*, int, LPARAM data) {
+            reinterpret_cast<std::vector<std::string>*>(data)->push_back(lf->lfFaceName);
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    EXPECT_EQ(all, (std::vector<std::string>{"Arial", "Courier", "Courier New", "MS Sans Serif", "MS Serif",
+                                             "System", "Terminal", "Times New Roman"}));
+    std::vector<std::string> styles;
+    EXPECT_EQ(EnumFontFamilies(c.dc, "arial", Collect, reinterpret_cast<LPARAM>(&styles)), 0); // stopped
+    ASSERT_EQ(styles.size(), 3u);
+    EXPECT_EQ(styles[1].substr(0, 11), "Arial/Bold/");
+    std::vector<std::string> sizes;
+    EnumFonts(c.dc, "MS Sans Serif", Collect, reinterpret_cast<LPARAM>(&sizes));
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes[0], "MS Sans Serif/Regular/13/raster"); // 8 point in its 13-pixel cell
+    EXPECT_EQ(EnumFonts(c.dc, "No Such Face", Collect, reinterpret_cast<LPARAM>(&sizes)), 0);
+}
+
+} // namespace
