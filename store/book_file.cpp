@@ -69,12 +69,11 @@ bool Loader::place(Card& card, const char* bytes, DWORD n) {
         if (wanted > 0xFFFFFFF0u || !GlobalReAlloc(s_.heap, static_cast<DWORD>(wanted), GMEM_MOVEABLE))
             return false;
         s_.heap_size = GlobalSize(s_.heap);
-    }
-    if (n > 0) {
-        BYTE* heap = static_cast<BYTE*>(GlobalLock(s_.heap));
-        std::memcpy(heap + used_, bytes, n);
+        // The block may have moved: take its new address, keeping the one lock.
+        heap_ = static_cast<BYTE*>(GlobalLock(s_.heap));
         GlobalUnlock(s_.heap);
     }
+    if (n > 0) std::memcpy(heap_ + used_, bytes, n);
     used_ += n;
     // Notes longer than a 16-bit length can say would wrap it; such a file is refused whole rather
     // than read into a card whose notes are garbage.

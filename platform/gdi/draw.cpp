@@ -127,6 +127,9 @@ std::vector<Span> EllipseSpans(const RECT& r) {
 // The spans of the rectangle r with corners rounded by ellipses of corner.cx x corner.cy.
 std::vector<Span> RoundRectSpans(const RECT& r, SIZE corner) {
     const int ew = std::min(corner.cx, r.right - r.left), eh = std::min(corner.cy, r.bottom - r.top);
+    if (ew <= 1 || eh <= 1)
+        return std::vector<Span>(static_cast<std::size_t>(std::max(0, r.bottom - r.top)),
+                                 Span{r.left, r.right});
     const std::vector<Span> round = EllipseSpans(RECT{r.left, r.top, r.left + ew, r.top + eh});
     std::vector<Span> spans;
     const int height = r.bottom - r.top;

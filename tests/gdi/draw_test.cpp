@@ -165,6 +165,19 @@ TEST(Shapes, WidePenRectangleAndEllipse) {
     EXPECT_EQ(rows[6].front(), '.');
 }
 
+TEST(Shapes, RoundRectWithoutCornersIsARectangle) {
+    Canvas round(8, 6), square(8, 6);
+    SelectObject(round.dc, GetStockObject(GRAY_BRUSH));
+    SelectObject(square.dc, GetStockObject(GRAY_BRUSH));
+    RoundRect(round.dc, 1, 1, 7, 5, 0, 0);
+    Rectangle(square.dc, 1, 1, 7, 5);
+    EXPECT_EQ(round.rows(), square.rows());
+    Canvas corners(8, 6);
+    RoundRect(corners.dc, 0, 0, 8, 6, 4, 4);
+    EXPECT_EQ(corners.at(0, 0), RGB(255, 255, 255)); // the corner is cut
+    EXPECT_EQ(corners.at(4, 0), RGB(0, 0, 0));
+}
+
 TEST(BrushFunctions, FillFrameInvert) {
     Canvas c(6, 5);
     RECT r{1, 1, 5, 4};
