@@ -35,6 +35,8 @@ struct Heard {
     LPARAM lparam;
 };
 std::vector<Heard> g_heard;
+// WM_ENTERIDLE with MSGF_MENU: the menu waits for input.
+int g_menu_idles = 0;
 
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
@@ -44,6 +46,7 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
     case WM_COMMAND: g_heard.push_back({message, wparam, lparam}); break;
     }
     switch (message) {
+    case WM_ENTERIDLE: g_menu_idles += wparam == 2 /* MSGF_MENU */; break;
     case WM_INITMENU: g_log.push_back("init"); break;
     case WM_INITMENUPOPUP:
         g_log.push_back(HIWORD(lparam) ? "popup sys" : "popup " + std::to_string(LOWORD(lparam)));
@@ -80,6 +83,10 @@ HMENU BuildMainMenu() {
     HMENU view = CreatePopupMenu();
     AppendMenu(view, MF_STRING | MF_CHECKED, 250, "&Alphabet Box");
     AppendMenu(view, MF_STRING, 5, "&Notes");
+    HMENU more = CreatePopupMenu();
+    AppendMenu(more, MF_STRING, 7, "&Deep");
+    AppendMenu(more, MF_STRING, 77, "D&eeper");
+    AppendMenu(view, MF_POPUP, more, "&More");
     AppendMenu(bar, MF_POPUP, file, "&File");
     AppendMenu(bar, MF_POPUP, entry, "&Entry");
     AppendMenu(bar, MF_POPUP, view, "&View");
@@ -237,6 +244,16 @@ TEST_F(MenuSession, KeyboardChoosesTheRightCommand) {
         {"Alt again leaves the menu",
          {[] { Key(VK_MENU); }, [] { Key(VK_MENU); }, [] { Key(VK_RETURN); }},
          {}},
+        {"Right opens a cascade at its first item",
+         {[] { AltKey('V'); }, [] { Key(VK_UP); }, [] { Key(VK_RIGHT); }, [] { Key(VK_RETURN); }},
+         {"command 7"}},
+        {"Left closes only the cascade",
+         {[] { AltKey('V'); }, [] { Key(VK_UP); }, [] { Key(VK_RIGHT); }, [] { Key(VK_LEFT); },
+          [] { Key(VK_UP); }, [] { Key(VK_RETURN); }},
+         {"command 5"}},
+        {"a mnemonic opens a cascade, and one inside it chooses",
+         {[] { AltKey('V'); }, [] { Key('M'); }, [] { Key('E'); }},
+         {"command 77"}},
         {"a letter on the selected bar opens by mnemonic",
          {[] { Key(VK_F10); }, [] { Key('E'); }, [] { Key('B'); }},
          {"command 10"}},
@@ -273,7 +290,10 @@ TEST_F(MenuSession, AKeyboardChoiceHearsTheNotificationsInWindowsOrder) {
     const HMENU bar = GetMenu(window);
     const HMENU file = GetSubMenu(bar, 0);
     g_heard.clear();
-    Play({[] { AltKey('F'); }, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    g_menu_idles = 0;
+    // The empty step leaves the menu with nothing to do for a moment.
+    Play({[] { AltKey('F'); }, [] {}, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    EXPECT_GT(g_menu_idles, 0) << "WM_ENTERIDLE while the menu waited";
     const ExpectedMessage expected[] = {
         {WM_INITMENU, bar, kAnyWord, kAnyWord},
         {WM_MENUSELECT, file, MF_POPUP, bar}, // the File title
@@ -375,6 +395,14 @@ TEST_F(MenuSession, EachPopupIsAnnouncedWithItsPosition) {
 TEST_F(MenuSession, ClickOnTheBarThenOnAnItemChoosesIt) {
     Play({[&] { Click(Centre(Bar("File"))); }, [] { Click(Centre(Item("Open..."))); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{"command 101"});
+}
+
+TEST_F(MenuSession, HoveringOverACascadeItemOpensItsPopup) {
+    Play({[&] { Click(Centre(Bar("View"))); }, [] { orv::user::InjectMouseMove(Centre(Item("More"))); },
+          [] { Click(Centre(Item("Deeper"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 77"});
+    // View is the third bar item and More the third item of View.
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "popup 2"), 2);
 }
 
 TEST_F(MenuSession, DragFromTheBarAcrossToAnotherPopupAndReleaseOnAnItem) {
