@@ -14,14 +14,6 @@
 #include <unistd.h>
 #include <utility>
 
-// FIXME: the menus' window side is landing; until it does, a build without it links, and `menu`
-// answers that the active window has no menu.
-HMENU GetMenu(HWND window) __attribute__((weak));
-namespace orv::menu {
-std::optional<RECT> BarItemRect(HWND window, std::string_view text) __attribute__((weak));
-std::optional<RECT> OpenPopupItemRect(std::string_view text) __attribute__((weak));
-} // namespace orv::menu
-
 namespace orv::automation {
 
 using script::Command;
@@ -141,8 +133,8 @@ int FindMenuItem(HMENU menu, const std::string& wanted, const std::string& path)
 // Checks the whole path through the menus before the first click, so a mistake in a script never
 // leaves a menu hanging open.
 std::vector<MenuStep> PlanMenu(HWND window, const std::vector<std::string>& items) {
-    HMENU menu = GetMenu ? GetMenu(window) : 0;
-    if (!menu || !menu::BarItemRect) throw ScriptError("the active window has no menu");
+    HMENU menu = GetMenu(window);
+    if (!menu) throw ScriptError("the active window has no menu");
     std::vector<MenuStep> plan;
     std::string path;
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -8,9 +8,6 @@
 #include <strings.h>
 #include <windows.h>
 
-// FIXME: see automation_driver.cpp; until the menus' window side lands no window has a menu.
-HMENU GetMenu(HWND window) __attribute__((weak));
-
 namespace orv::automation {
 
 using Json = nlohmann::ordered_json;
@@ -120,7 +117,7 @@ Json MenuItems(HMENU menu) {
 
 void AddMenu(Json& j, HWND hwnd) {
     if (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) return; // a child's "menu" is its control id
-    if (HMENU menu = GetMenu ? GetMenu(hwnd) : 0) j["menu"] = MenuItems(menu);
+    if (HMENU menu = GetMenu(hwnd)) j["menu"] = MenuItems(menu);
 }
 
 // ---- Windows ---------------------------------------------------------------------------------------

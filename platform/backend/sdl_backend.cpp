@@ -18,22 +18,13 @@
 #include <chrono>
 #include <cstdio>
 
-// FIXME: the end-of-session path is landing in the USER core; until then closing the host window
-// ends the program at once.
-namespace orv::user {
-void HostCloseRequested() __attribute__((weak));
-}
-
 namespace orv::sdl {
 
 namespace {
 
+// Closing the host window is the end of the session: the program may still ask to save its work.
 void CloseRequested() {
-    if (user::HostCloseRequested) {
-        user::HostCloseRequested();
-    } else {
-        PostQuitMessage(0);
-    }
+    user::HostCloseRequested();
 }
 
 // Wheel notches scroll like clicks on a scroll bar's arrows, as many lines as Windows later chose.

@@ -54,6 +54,9 @@ Presenter::~Presenter() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The presenter is SDL's only user in the process; shutting SDL down whole also closes what it
+    // opened on the side (its D-Bus connection).
+    SDL_Quit();
 }
 
 void Presenter::SetScreenSize(int width, int height) {

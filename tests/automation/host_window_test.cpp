@@ -38,6 +38,11 @@ public:
             dup2(out, STDOUT_FILENO);
             dup2(err, STDERR_FILENO);
             close(pipe_fds[1]);
+            // SDL's own libraries (its D-Bus connection) keep allocations until the process ends, which
+            // a leak check at exit would blame on the program; the headless tests check our own.
+            const char* asan = std::getenv("ASAN_OPTIONS");
+            setenv("ASAN_OPTIONS",
+                   ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
             execl(program.c_str(), program.c_str(), "--config", config.c_str(), "--scale", "1", "--script",
                   "-", static_cast<char*>(nullptr));
             _exit(127);
@@ -62,6 +67,14 @@ public:
     int Finish() {
         close(script_);
         script_ = -1;
+        return Wait();
+    }
+    // The host session ends (SDL takes SIGTERM for that); the program's status.
+    int Terminate() {
+        kill(pid_, SIGTERM);
+        return Wait();
+    }
+    int Wait() {
         for (int i = 0; i < 300; ++i) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -146,6 +159,16 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     EXPECT_EQ(Shell("import -window root '" + shot + "'"), 0);
 
     EXPECT_EQ(program.Finish(), 0) << program.Errors();
+}
+
+TEST(HostWindow, TheEndOfTheHostSessionEndsTheProgramsSession) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    TempDir dir;
+    HostProgram program(dir.path());
+    program.Send("wait \"Test App\"\necho ready\n");
+    ASSERT_EQ(program.Line(0), "ready");
+    EXPECT_EQ(program.Terminate(), 0) << program.Errors();
+    EXPECT_EQ(program.Line(1), "WM_ENDSESSION");
 }
 
 } // namespace

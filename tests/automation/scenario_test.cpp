@@ -3,6 +3,7 @@
 #include "run_program.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,9 +108,6 @@ menu "File" "New"
 menu "Options" "More" "Deep Item"
 dump
 )");
-    if (run.status == 3 && run.err.find("has no menu") != std::string::npos) {
-        GTEST_SKIP() << "FIXME: this build's windows have no menu bar yet";
-    }
     ASSERT_EQ(run.status, 0) << run.err;
     auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u);
@@ -208,23 +206,54 @@ TEST(AutomationScenario, WaitFindsAWindowThatIsThereAndSleepLetsTimePass) {
     EXPECT_EQ(run.out, "done\n");
 }
 
+// An RGB image read back from a PNG file.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::uint32_t At(int x, int y) const {
+        const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        return static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+    }
+};
+
+Image ReadPng(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    Image image;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+    png.format = PNG_FORMAT_RGB;
+    image.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) {
+        image.width = static_cast<int>(png.width);
+        image.height = static_cast<int>(png.height);
+    }
+    return image;
+}
+
 TEST(AutomationScenario, ScreenshotShowsTheDesktop) {
     // Kept in the build tree so that a reviewer can look at it.
     std::string path = std::string(ORV_TEST_BINARY_DIR) + "/automation-desktop.png";
     std::filesystem::remove(path);
-    RunResult run = RunScript("testapp", "screenshot \"" + path + "\"\n");
+    RunResult run = RunScript("testapp", "dump\nscreenshot \"" + path + "\"\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    std::ifstream png(path, std::ios::binary);
-    char header[24] = {};
-    png.read(header, sizeof header);
-    ASSERT_TRUE(png) << path;
-    EXPECT_EQ(std::string(header + 1, 3), "PNG");
-    auto be32 = [&](int at) {
-        auto b = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(header[at + i])); };
-        return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
-    };
-    EXPECT_EQ(be32(16), 1024u);
-    EXPECT_EQ(be32(20), 768u);
+    Image shot = ReadPng(path);
+    ASSERT_EQ(shot.width, 1024) << path;
+    ASSERT_EQ(shot.height, 768);
+
+    // The Windows 3.1 colours of an active and an inactive caption, and an icon on the desktop.
+    json dump = run.Dumps().at(0);
+    json main = TopLevel(dump, "Test App").at("rect");
+    json tool = TopLevel(dump, "Test Tool").at("rect");
+    json icon = TopLevel(dump, "Test Icon").at("rect");
+    EXPECT_EQ(shot.At(main[0].get<int>() + 100, main[1].get<int>() + 12), 0x000080u) << "active caption";
+    EXPECT_EQ(shot.At(tool[0].get<int>() + 40, tool[1].get<int>() + 10), 0xFFFFFFu) << "inactive caption";
+    const std::uint32_t desktop = shot.At(1000, 750);
+    int drawn = 0;
+    for (int y = icon[1]; y < icon[3].get<int>(); ++y) {
+        for (int x = icon[0]; x < icon[2].get<int>(); ++x)
+            drawn += shot.At(x, y) != desktop;
+    }
+    EXPECT_GT(drawn, 100) << "the minimised window's icon";
 }
 
 } // namespace

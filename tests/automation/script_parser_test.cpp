@@ -163,8 +163,8 @@ TEST(ScriptKeys, NamesEveryKey) {
 }
 
 TEST(ScriptKeys, RefusesUnknownKeys) {
-    for (std::string_view name : {"", "F0", "F13", "F01", "Fx", "AB", "Shift+", "+A", "Shift+Shift+A",
-                                  "Meta+A", "Enterr", "!"}) {
+    for (std::string_view name :
+         {"", "F0", "F13", "F01", "Fx", "AB", "Shift+", "+A", "Shift+Shift+A", "Meta+A", "Enterr", "!"}) {
         EXPECT_FALSE(ParseKey(name)) << name;
     }
 }

@@ -137,6 +137,11 @@ LRESULT MainProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_TIMER:
         if (wparam == kTimerId) SetChildText(ID_TICKS, "ticks " + std::to_string(++g_ticks));
         return 0;
+    case WM_ENDSESSION:
+        // Said where a test can see it: the host session's end reached the program.
+        if (wparam) std::printf("WM_ENDSESSION\n");
+        std::fflush(stdout);
+        return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProc(hwnd, message, wparam, lparam);
