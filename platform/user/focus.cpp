@@ -69,7 +69,7 @@ void ActivateWindow(HWND hwnd, WPARAM how, bool to_top) {
     }
 }
 
-void ActivateOtherWindow(HWND leaving) {
+bool ActivateOtherWindow(HWND leaving, bool keep_if_none) {
     Window* w = Find(leaving);
     HWND next = 0;
     if (w && w->owner && CanActivate(w->owner, leaving) && !IsIconic(w->owner)) next = w->owner;
@@ -79,7 +79,9 @@ void ActivateOtherWindow(HWND leaving) {
                 next = top;
                 break;
             }
+    if (!next && keep_if_none) return false;
     ActivateWindow(next, WA_ACTIVE, true);
+    return true;
 }
 
 } // namespace orv::user

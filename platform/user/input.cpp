@@ -121,7 +121,10 @@ void CookKey(const RawInput& r) {
         target = s.active; // with no focus the active window hears every key as a system key
         sys = true;
     }
-    if (!target) return;
+    if (!target) {
+        SetKey(in.keys, r.vk, r.down); // no window hears it, but the key is up or down all the same
+        return;
+    }
     UINT msg = r.down ? WM_KEYDOWN : WM_KEYUP;
     if (sys) msg = r.down ? WM_SYSKEYDOWN : WM_SYSKEYUP;
     DWORD lp = 1u | (static_cast<DWORD>(ScanCode(r.vk)) << 16);
@@ -290,6 +293,12 @@ void ForgetLastClick() {
 
 bool InputPending() {
     return !In().raw.empty();
+}
+
+bool PressWaiting() {
+    for (const RawInput& r : In().raw)
+        if (r.kind == RawInput::Button) return r.down;
+    return false;
 }
 
 } // namespace orv::user

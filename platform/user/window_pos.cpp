@@ -119,6 +119,10 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOREDRAW)) {
         const bool visible_now = ReallyVisible(hwnd);
         if (was_visible && ReallyVisible(w->parent)) InvalidateScreenArea(old_screen);
+        if ((w->style & WS_MINIMIZE) && !(flags & SWP_NOMOVE)) {
+            InvalidateScreenArea(IconTitleRectAt(old_screen)); // the title moves with its icon
+            InvalidateScreenArea(IconTitleRect(hwnd));
+        }
         if (visible_now) {
             const bool redraw_all = (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || sized || client_moved ||
                                     !(flags & SWP_NOMOVE) || !(flags & SWP_NOZORDER);
