@@ -47,6 +47,14 @@ TEST(Lines, DottedPenAndRop2) {
     MoveTo(c.dc, 0, 0);
     LineTo(c.dc, 12, 0);
     EXPECT_EQ(c.rows()[0], "###...###...");
+    // Around a corner of a polyline the dots run on: 3 on, 3 off, 3 on over the seven pixels drawn.
+    Canvas corner(6, 5);
+    SelectObject(corner.dc, dotted);
+    SetBkMode(corner.dc, TRANSPARENT);
+    const POINT path[3] = {{0, 0}, {4, 0}, {4, 5}};
+    Polyline(corner.dc, path, 3);
+    EXPECT_EQ(corner.rows(), (std::vector<std::string>{"###...", "......", "....#.", "....#.", "....#."}));
+    SelectObject(corner.dc, GetStockObject(BLACK_PEN));
     SelectObject(c.dc, GetStockObject(BLACK_PEN));
     DeleteObject(dotted);
 
