@@ -2,6 +2,7 @@
 #include "user/desktop.h"
 #include "user/frame.h"
 #include "user/paint.h"
+#include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 
@@ -101,6 +102,7 @@ using namespace orv::user;
 BOOL ShowWindow(HWND hwnd, int command) {
     Window* w = Find(hwnd);
     if (!w || hwnd == Desktop()) return FALSE;
+    if (ForwardShow(hwnd, command)) return TRUE;
     const bool was_visible = (w->style & WS_VISIBLE) != 0;
     const bool child = (w->style & WS_CHILD) != 0;
     // An icon's title lies on the desktop beside the window: it goes or comes with the icon.
