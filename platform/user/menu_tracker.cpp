@@ -400,24 +400,39 @@ public:
         }
         const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (!levels_.empty()) {
-            const Menu* menu = Find(levels_.back().menu);
-            const int index = menu ? FindMnemonic(*menu, key) : -1;
-            if (index < 0) {
-                MessageBeep(0);
-                return;
-            }
+            const Level& level = levels_.back();
+            const Menu* menu = Find(level.menu);
+            int index = menu ? FindMnemonic(*menu, key) : -1;
+            if (index < 0) index = AskMenuChar(ch, level.menu, MF_POPUP | (level.system ? MF_SYSMENU : 0));
+            if (index < 0) return;
             SelectItem(levels_.size() - 1, index, false);
             Enter();
             return;
         }
         const Menu* bar = lone_ ? nullptr : Find(bar_);
-        const int index = bar ? FindMnemonic(*bar, key) : -1;
-        if (index < 0) {
-            MessageBeep(0);
-            return;
-        }
+        int index = bar ? FindMnemonic(*bar, key) : -1;
+        if (index < 0 && bar) index = AskMenuChar(ch, bar_, 0);
+        if (index < 0) return;
         SelectBar(index, false, false);
         Enter();
+    }
+
+    // No item has the letter for its mnemonic: the owner may name one (WM_MENUCHAR answers 2 and the item's
+    // position), close the menu (1) or leave it to the beep (0). Answers the item's position, or -1.
+    int AskMenuChar(char ch, HMENU menu, UINT flags) {
+        const LRESULT answer = SendMessage(owner_, WM_MENUCHAR, static_cast<BYTE>(ch),
+                                           MAKELPARAM(static_cast<WORD>(flags), menu));
+        const Menu* m = Find(menu);
+        switch (HIWORD(answer)) {
+        case 1: End(); return -1;
+        case 2:
+            if (m && LOWORD(answer) < m->items.size() && !m->items[LOWORD(answer)].is_separator())
+                return LOWORD(answer);
+            break;
+        default: break;
+        }
+        MessageBeep(0);
+        return -1;
     }
 
     // --- The loop ------------------------------------------------------------------------------------------
