@@ -468,6 +468,42 @@ TEST_F(MenuSession, ADoubleClickOnAnIconRestoresTheWindow) {
     EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
 }
 
+TEST_F(MenuSession, AltOnAWindowWithoutABarSelectsItsShortSystemMenu) {
+    const HWND box = CreateWindow("MenuSessionTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 200,
+                                  120, window, 0, 0, nullptr);
+    ShowWindow(box, SW_SHOWNORMAL);
+    SetActiveWindow(box);
+    SetFocus(box);
+    Play({[] { Key(VK_MENU); }, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{kMove}) << "Move is the short menu's first item";
+    const HMENU system = GetSystemMenu(box, FALSE);
+    EXPECT_EQ(GetMenuItemCount(system), 3) << "Move, a separator, Close";
+    DestroyWindow(box);
+    EXPECT_FALSE(IsMenu(system)) << "the window's copy goes with it";
+}
+
+TEST_F(MenuSession, SetMenuAndDrawMenuBarLayTheFrameOutAgain) {
+    RECT with_bar, without_bar, wrapped;
+    GetClientRect(window, &with_bar);
+    const HMENU bar = GetMenu(window);
+    EXPECT_FALSE(SetMenu(window, 0x7FF)) << "not a menu";
+    ASSERT_TRUE(SetMenu(window, 0));
+    EXPECT_EQ(GetMenu(window), 0);
+    GetClientRect(window, &without_bar);
+    EXPECT_GT(without_bar.bottom, with_bar.bottom);
+    ASSERT_TRUE(SetMenu(window, bar));
+    // Items enough to wrap the bar of a 400-pixel window onto a second row.
+    for (const char* text : {"&Settings", "&Help", "&Another", "&Yet Another", "&More Still"})
+        AppendMenu(bar, MF_STRING, 900, text);
+    DrawMenuBar(window);
+    GetClientRect(window, &wrapped);
+    EXPECT_LT(wrapped.bottom, with_bar.bottom);
+    EXPECT_GT(orv::menu::WindowBar(window)->layout.rows, 1);
+    // A command item on the bar is chosen from the bar itself.
+    Play({[&] { Click(Centre(Bar("More Still"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 900"});
+}
+
 TEST_F(MenuSession, TheProgramsGrayedCloseStaysGrayed) {
     EnableMenuItem(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
     Play({[] { AltKey(VK_SPACE); }, [] { Key('C'); }, [] { Key(VK_ESCAPE); }});
