@@ -12,6 +12,7 @@ namespace orv::automation {
 namespace {
 
 std::vector<std::string> g_log; // what the recording windows heard
+bool g_in_modal_loop = false;   // a click on "&OK" runs a modal loop until a click on "first" ends it
 
 std::string TextOf(HWND hwnd) {
     char text[64] = {};
@@ -21,7 +22,10 @@ std::string TextOf(HWND hwnd) {
 
 LRESULT RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_LBUTTONDOWN: g_log.push_back("down " + TextOf(hwnd)); return 0;
+    case WM_LBUTTONDOWN:
+        g_log.push_back("down " + TextOf(hwnd));
+        if (TextOf(hwnd) == "first") g_in_modal_loop = false;
+        return 0;
     case WM_LBUTTONUP: g_log.push_back("up " + TextOf(hwnd)); return 0;
     case WM_CHAR: g_log.push_back(std::string("char ") + static_cast<char>(wparam)); return 0;
     }
@@ -107,6 +111,28 @@ type "ok"
     EXPECT_EQ(out, "clicked\n");
     // The child does not take the focus, so the characters go to the main window.
     EXPECT_EQ(g_log, (std::vector<std::string>{"down &OK", "up &OK", "char o", "char k"}));
+}
+
+TEST_F(AutomationApi, CommandsReachAModalLoop) {
+    g_log.clear();
+    // The modal loop runs inside the dispatch of the first click, as DialogBox's does; the script's
+    // next commands must reach it there.
+    SetWindowLong(second_, GWL_WNDPROC,
+                  reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+                      if (m != WM_LBUTTONUP) return RecordingProc(h, m, w, l);
+                      g_in_modal_loop = true;
+                      MSG msg;
+                      while (g_in_modal_loop && GetMessage(&msg, 0, 0, 0)) {
+                          TranslateMessage(&msg);
+                          DispatchMessage(&msg);
+                      }
+                      g_log.push_back("loop ended");
+                      return 0;
+                  }));
+    std::string out =
+        automation::Run("click \"Api Test\"/6\necho inside\nclick \"Api Test\"/\"first\"\necho after\n");
+    EXPECT_EQ(out, "inside\nafter\n");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"down &OK", "down first", "loop ended", "up first"}));
 }
 
 TEST_F(AutomationApi, AScriptMistakeNamesItsLine) {

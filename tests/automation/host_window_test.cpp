@@ -154,6 +154,11 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     EXPECT_EQ(Child(Main(second), 11).at("text"), "Hi, you!") << "typed on the host keyboard";
     EXPECT_EQ(second.at("focus"), Child(Main(second), 10).at("hwnd"));
 
+    // The wheel scrolls the window under the mouse that has a scroll bar, three lines a notch.
+    ASSERT_EQ(Shell("xdotool click 5 click 5 click 4"), 0);
+    program.Send("wait \"Test App\"/\"scroll 3\" 10\necho scrolled\n");
+    EXPECT_EQ(program.Line(2), "scrolled");
+
     // What the host display shows, for a reviewer to look at.
     std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
     EXPECT_EQ(Shell("import -window root '" + shot + "'"), 0);

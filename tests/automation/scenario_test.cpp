@@ -130,6 +130,11 @@ dump
     EXPECT_EQ(menu[1].at("items")[2].at("items")[0].at("id"), 211);
     EXPECT_EQ(menu[2], (json{{"text", "&About"}, {"id", 301}, {"checked", false}, {"grayed", false}}));
 
+    // A window the program opens is there to wait for.
+    RunResult about = RunScript("testapp", "menu \"About\"\nwait \"About*\" 2\necho found\n");
+    EXPECT_EQ(about.status, 0) << about.err;
+    EXPECT_EQ(about.out, "found\n");
+
     // Items that are not there or cannot be chosen are mistakes, found before the first click.
     const std::pair<std::string, std::string> mistakes[] = {
         {"menu \"Nope\"\n", "script: 1: no menu item \"Nope\"\n"},
@@ -164,6 +169,12 @@ dump
         << "the second press of a double click comes as WM_LBUTTONDBLCLK";
     // Two click commands are two clicks, though the virtual clock did not move between them.
     EXPECT_EQ(Child(TopLevel(dumps[2], "Test App"), 10).at("text"), "click 50 50");
+}
+
+TEST(AutomationScenario, TypesCharactersNoKeyMakesAndShowsThemAsUtf8) {
+    RunResult run = RunScript("testapp", "click \"Test App\"/10\ntype \"Ünï €5 ½\"\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Child(TopLevel(run.Dumps().at(0), "Test App"), 11).at("text"), "Ünï €5 ½");
 }
 
 TEST(AutomationScenario, TheEndOfTheScriptEndsTheProgramAtOnce) {

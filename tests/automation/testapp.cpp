@@ -105,6 +105,13 @@ LRESULT PadProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDBLCLK: SetText(hwnd, Describe("dblclick", lparam)); return 0;
     case WM_RBUTTONUP: SetText(hwnd, Describe("rclick", lparam)); return 0;
     case WM_CHAR: Typed(static_cast<char>(wparam)); return 0;
+    case WM_VSCROLL: {
+        static int lines = 0; // scrolled down, less up
+        if (wparam == SB_LINEDOWN) ++lines;
+        if (wparam == SB_LINEUP) --lines;
+        SetText(hwnd, "scroll " + std::to_string(lines));
+        return 0;
+    }
     case WM_PAINT: PaintText(hwnd); return 0;
     }
     return DefWindowProc(hwnd, message, wparam, lparam);
@@ -128,6 +135,12 @@ void OnCommand(UINT id) {
         break;
     }
     case IDM_EXIT: DestroyWindow(g_main); break;
+    case IDM_ABOUT: {
+        HWND about = CreateWindow("TestLine", "About Test App", WS_POPUP | WS_CAPTION | WS_SYSMENU, 150, 150,
+                                  220, 100, g_main, 0, GetWindowInstance(g_main), nullptr);
+        ShowWindow(about, SW_SHOW);
+        break;
+    }
     }
 }
 
@@ -188,7 +201,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     g_menu = BuildMenu();
     g_main = CreateWindow("TestAppMain", "Test App", WS_OVERLAPPEDWINDOW, 40, 30, 480, 360, 0, g_menu,
                           instance, nullptr);
-    CreateWindow("TestPad", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 300, 200, g_main,
+    CreateWindow("TestPad", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 10, 10, 300, 200, g_main,
                  static_cast<HMENU>(ID_PAD), instance, nullptr);
     CreateWindow("TestLine", "", WS_CHILD | WS_VISIBLE, 10, 220, 300, 20, g_main,
                  static_cast<HMENU>(ID_TYPED), instance, nullptr);

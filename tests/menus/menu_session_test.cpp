@@ -57,8 +57,9 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
     case WM_USER: TrackPopupMenu(g_track_popup, g_track_flags, 100, 100, 0, hwnd, nullptr); return 0;
     case WM_COMMAND: g_log.push_back("command " + std::to_string(wparam)); return 0;
     case WM_SYSCOMMAND:
-        // The menu's own starts go on to the default handling; the commands are only recorded.
-        if ((wparam & 0xFFF0) == SC_KEYMENU || (wparam & 0xFFF0) == SC_MOUSEMENU) break;
+        // The menu's own starts, and moves and sizes the mouse starts on the frame (their low bits
+        // carry the hit-test code), go on to the default handling; the commands are only recorded.
+        if ((wparam & 0xFFF0) == SC_KEYMENU || (wparam & 0xFFF0) == SC_MOUSEMENU || (wparam & 0x000F)) break;
         g_log.push_back("syscommand " + std::to_string(wparam & 0xFFF0));
         return 0;
     }
@@ -432,6 +433,75 @@ TEST_F(MenuSession, TheSystemMenuBoxOpensTheSystemMenu) {
     Play({[&] { Click(box); }, [] { Click(Centre(Item("Close"))); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{kClose});
     EXPECT_NE(std::find(g_log.begin(), g_log.end(), "popup sys"), g_log.end());
+}
+
+TEST_F(MenuSession, AClickOnAnIconOpensItsSystemMenuWithRestoreEnabled) {
+    ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window));
+    g_log.clear();
+    RECT icon;
+    GetWindowRect(window, &icon);
+    Play({[&] { Click(Centre(icon)); },
+          [] {
+              EXPECT_TRUE(orv::menu::IsMenuActive());
+              EXPECT_FALSE(orv::menu::BarItemRect(GetActiveWindow(), "File").has_value())
+                  << "no bar on an icon";
+          },
+          [] { Click(Centre(Item("Restore"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "popup sys"), g_log.end());
+}
+
+TEST_F(MenuSession, ADoubleClickOnAnIconRestoresTheWindow) {
+    ShowWindow(window, SW_MINIMIZE);
+    g_log.clear();
+    RECT icon;
+    GetWindowRect(window, &icon);
+    const POINT at = Centre(icon);
+    Play({[&] {
+        orv::user::ForgetLastClick();
+        Press(at);
+        Release(at);
+        Press(at);
+        Release(at);
+    }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
+}
+
+TEST_F(MenuSession, AltOnAWindowWithoutABarSelectsItsShortSystemMenu) {
+    const HWND box = CreateWindow("MenuSessionTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 200,
+                                  120, window, 0, 0, nullptr);
+    ShowWindow(box, SW_SHOWNORMAL);
+    SetActiveWindow(box);
+    SetFocus(box);
+    Play({[] { Key(VK_MENU); }, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{kMove}) << "Move is the short menu's first item";
+    const HMENU system = GetSystemMenu(box, FALSE);
+    EXPECT_EQ(GetMenuItemCount(system), 3) << "Move, a separator, Close";
+    DestroyWindow(box);
+    EXPECT_FALSE(IsMenu(system)) << "the window's copy goes with it";
+}
+
+TEST_F(MenuSession, SetMenuAndDrawMenuBarLayTheFrameOutAgain) {
+    RECT with_bar, without_bar, wrapped;
+    GetClientRect(window, &with_bar);
+    const HMENU bar = GetMenu(window);
+    EXPECT_FALSE(SetMenu(window, 0x7FF)) << "not a menu";
+    ASSERT_TRUE(SetMenu(window, 0));
+    EXPECT_EQ(GetMenu(window), 0);
+    GetClientRect(window, &without_bar);
+    EXPECT_GT(without_bar.bottom, with_bar.bottom);
+    ASSERT_TRUE(SetMenu(window, bar));
+    // Items enough to wrap the bar of a 400-pixel window onto a second row.
+    for (const char* text : {"&Settings", "&Help", "&Another", "&Yet Another", "&More Still"})
+        AppendMenu(bar, MF_STRING, 900, text);
+    DrawMenuBar(window);
+    GetClientRect(window, &wrapped);
+    EXPECT_LT(wrapped.bottom, with_bar.bottom);
+    EXPECT_GT(orv::menu::WindowBar(window)->layout.rows, 1);
+    // A command item on the bar is chosen from the bar itself.
+    Play({[&] { Click(Centre(Bar("More Still"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 900"});
 }
 
 TEST_F(MenuSession, TheProgramsGrayedCloseStaysGrayed) {
