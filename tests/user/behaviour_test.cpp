@@ -350,6 +350,7 @@ TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
     Pump();
     EXPECT_FALSE(IsIconic(w));
     EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
+    EXPECT_EQ(GetFocus(), w); // and takes the focus back
 }
 
 TEST_F(Behaviour, DefaultPlacesCascade) {
