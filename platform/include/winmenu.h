@@ -68,7 +68,6 @@ BOOL IsMenu(HMENU menu);
 // the high byte), or (UINT)-1.
 BOOL CheckMenuItem(HMENU menu, UINT id_check_item, UINT check);
 BOOL EnableMenuItem(HMENU menu, UINT id_enable_item, UINT enable);
-BOOL HiliteMenuItem(HWND window, HMENU menu, UINT id_hilite_item, UINT hilite);
 UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 
 // Item queries.
@@ -83,3 +82,8 @@ BOOL SetMenu(HWND window, HMENU menu);
 void DrawMenuBar(HWND window);
 HMENU GetSystemMenu(HWND window, BOOL revert);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, LPCRECT not_used);
+
+// Menus from resources: a MENU statement of a module's .rc, found by name or MAKEINTRESOURCE id.
+// LoadMenuIndirect takes the resource compiler's table of a menu (an orv::rc::Menu).
+HMENU LoadMenu(HINSTANCE instance, LPCSTR menu_name);
+HMENU LoadMenuIndirect(const void* menu_template);

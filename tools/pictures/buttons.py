@@ -5,6 +5,7 @@ right and bottom), so the picture keeps to the face inside: x 4..43, y 3..38, ca
 """
 
 from font import draw_text
+from hands import GRIPPING_HAND, pen_and_hand
 from pixmap import Pixmap
 
 WIDTH, HEIGHT = 50, 55
@@ -23,17 +24,18 @@ def button(word, picture=None):
 
 def arrow_down(p, cx, top, length, colour='R'):
     """A fat arrow pointing down with its tip at (cx, top + length)."""
-    head = 5
+    head = 7
     shaft_bottom = top + length - head
-    p.polygon([(cx - 2, top), (cx + 2, top), (cx + 2, shaft_bottom), (cx + 5, shaft_bottom),
-               (cx, top + length), (cx - 5, shaft_bottom), (cx - 2, shaft_bottom)], colour, 'k')
+    p.polygon([(cx - 2, top), (cx + 2, top), (cx + 2, shaft_bottom), (cx + 6, shaft_bottom),
+               (cx, top + length), (cx - 6, shaft_bottom), (cx - 2, shaft_bottom)], colour, 'k')
 
 
 def arrow_right(p, left, cy, length, colour='R'):
-    head = 5
+    """A fat arrow pointing right with its tip at (left + length, cy)."""
+    head = 7
     shaft_end = left + length - head
-    p.polygon([(left, cy - 2), (shaft_end, cy - 2), (shaft_end, cy - 5), (left + length, cy),
-               (shaft_end, cy + 5), (shaft_end, cy + 2), (left, cy + 2)], colour, 'k')
+    p.polygon([(left, cy - 2), (shaft_end, cy - 2), (shaft_end, cy - 6), (left + length, cy),
+               (shaft_end, cy + 6), (shaft_end, cy + 2), (left, cy + 2)], colour, 'k')
 
 
 def card_tray(p, x0, y0, x1, y1):
@@ -46,49 +48,32 @@ def card_tray(p, x0, y0, x1, y1):
 
 
 def add_card(p):
-    p.rect(12, 6, 27, 30, 'w', 'k')
-    for y in range(11, 27, 3):
-        p.line(14, y, 25, y, 'B')
-    p.line(14, 8, 25, 8, 'R')
-    card_tray(p, 7, 24, 32, 38)
-    p.art("""
-        ..kkk.kkk..
-        .kwwwkwwwk.
-        kwwkwwkwwk.
-        kwwkwwkwwwk
-        kwwwwwwwwwk
-        .kwwwwwwwk.
-        ..kwwwwwk..
-        ...kkkkk...""", 14, 1)
-    arrow_down(p, 38, 8, 22)
+    card_tray(p, 5, 25, 32, 38)
+    p.rect(11, 12, 26, 31, 'w', 'k')
+    p.line(25, 13, 25, 30, 'l')
+    p.line(13, 18, 23, 18, 'R')
+    for y in range(21, 30, 3):
+        p.line(13, y, 23, y, 'B')
+    # The tray's front again, over the sheet going in.
+    p.rect(5, 29, 32, 38, 'y', 'k')
+    p.line(6, 30, 31, 30, 'Y')
+    p.line(31, 31, 31, 37, 'r')
+    p.rect(15, 32, 22, 34, 'w', 'k')
+    p.art(GRIPPING_HAND, 13, 3)
+    arrow_down(p, 39, 8, 24)
 
 
 def edit_card(p):
-    p.rect(5, 9, 38, 32, 'w', 'k')
-    p.line(7, 12, 36, 12, 'R')
-    for y in range(16, 31, 3):
-        p.line(7, y, 36, y, 'B')
-    p.line(8, 28, 16, 28, 'k')
-    pen_and_hand(p, 16, 27)
-
-
-def pen_and_hand(p, tip_x, tip_y):
-    """A pen held by a hand, its tip at (tip_x, tip_y), the pen going up to the right."""
-    p.line(tip_x + 1, tip_y - 2, tip_x + 14, tip_y - 15, 'k', 2)
-    p.line(tip_x + 2, tip_y - 3, tip_x + 13, tip_y - 14, 'B')
-    p.put(tip_x, tip_y, 'k')
-    p.put(tip_x + 1, tip_y - 1, 'k')
-    p.art("""
-        ....kkkkk...
-        ...kwwwwwk..
-        ..kwwwwwwwk.
-        .kwwkwwwwwwk
-        kwwk.kwwwwwk
-        kwwkkwwwwwwk
-        .kwwwwwwwwwk
-        ..kwwwwwwwk.
-        ...kwwwwwk..
-        ....kkkkk...""", tip_x + 4, tip_y - 9)
+    p.rect(3, 12, 30, 36, 'w', 'k')
+    p.line(29, 13, 29, 35, 'l')
+    p.line(4, 35, 29, 35, 'l')
+    p.line(5, 16, 28, 16, 'R')
+    for y in range(20, 34, 4):
+        p.line(5, y, 28, y, 'B')
+    p.line(14, 31, 16, 29, 'k')
+    p.line(16, 29, 18, 31, 'k')
+    p.line(18, 31, 20, 30, 'k')
+    pen_and_hand(p, 21, 31)
 
 
 def waste_bin(p, full):
@@ -98,11 +83,11 @@ def waste_bin(p, full):
     for x in (17, 21, 24, 27, 31):
         p.line(x, 14, x + (0 if x == 24 else (1 if x < 24 else -1)), 35, rib)
     if full:
-        p.ellipse(12, 2, 21, 11, 'w', 'k')
-        p.ellipse(19, 0, 30, 9, 'w', 'k')
-        p.ellipse(27, 3, 36, 11, 'Y', 'k')
+        p.ellipse(12, 3, 21, 11, 'w', 'k')
+        p.ellipse(19, 2, 30, 10, 'w', 'k')
+        p.ellipse(27, 4, 36, 11, 'Y', 'k')
         p.line(15, 6, 18, 5, 'd')
-        p.line(22, 4, 26, 5, 'd')
+        p.line(22, 5, 26, 6, 'd')
     p.ellipse(9, 7, 39, 13, None, 'k')
     if not full:
         p.ellipse(10, 8, 38, 12, 'd', 'k')
@@ -177,12 +162,15 @@ def find(p):
 
 
 def door(p):
-    p.rect(18, 3, 39, 37, 'k', 'k')
-    p.rect(20, 5, 37, 37, 'b')
-    p.polygon([(37, 4), (44, 1), (44, 39), (37, 38)], 'y', 'k')
-    p.put(39, 21, 'Y')
-    p.put(40, 21, 'Y')
-    arrow_right(p, 4, 23, 24)
+    # The doorway, daylight outside; the door swung open towards the viewer at the right.
+    p.rect(16, 3, 38, 38, 'k', 'k')
+    p.rect(18, 5, 36, 30, 'C')
+    p.rect(18, 31, 36, 38, 'g')
+    p.line(18, 31, 36, 31, 'G')
+    p.polygon([(37, 4), (44, 2), (44, 39), (37, 38)], 'y', 'k')
+    p.line(38, 6, 38, 36, 'Y')
+    p.rect(40, 20, 41, 21, 'Y')
+    arrow_right(p, 3, 21, 27)
 
 
 def printer(p):

@@ -2,8 +2,11 @@
 """Writes every picture of the system as an XPM file, from the drawings in this folder.
 
     tools/pictures/generate.py                 rewrite the XPM files in the source tree
-    tools/pictures/generate.py --review DIR    also write each picture as PNG at 1x and 4x,
-                                               and a contact sheet, into DIR
+    tools/pictures/generate.py --review DIR    also write each picture as PNG at 4x, and contact
+                                               sheets at 1x and 4x, into DIR
+    tools/pictures/generate.py --check         write nothing; fail when an XPM file differs from
+                                               its drawing (a drawing changed without the XPM, or
+                                               an XPM edited by hand that the next run would undo)
 
 The XPM files are committed; the build reads them and never runs this script.
 """
@@ -71,14 +74,18 @@ def contact_sheet(path, entries):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--review', metavar='DIR', help='write review PNGs into DIR')
+    parser.add_argument('--check', action='store_true', help='only compare the XPM files with the drawings')
     args = parser.parse_args()
     entries = []
+    stale = []
     for folder, name, picture in pictures():
         target = os.path.join(ROOT, folder, name + '.xpm')
         os.makedirs(os.path.dirname(target), exist_ok=True)
         text = picture.xpm(name)
         old = open(target).read() if os.path.exists(target) else None
-        if text != old:
+        if text != old and args.check:
+            stale.append(os.path.relpath(target, ROOT))
+        elif text != old:
             with open(target, 'w') as out:
                 out.write(text)
             print('wrote', os.path.relpath(target, ROOT))
@@ -88,6 +95,10 @@ def main():
             for ground_name, ground in (('grey', GREY), ('white', WHITE)):
                 write_png(os.path.join(args.review, f'{name}_{ground_name}.png'),
                           scaled(picture.rgb(ground), 4))
+    for name in stale:
+        print(f'{name} differs from its drawing; run tools/pictures/generate.py', file=sys.stderr)
+    if stale:
+        sys.exit(1)
     if args.review:
         contact_sheet(os.path.join(args.review, 'sheet.png'), entries)
         for folder, group in GROUPS:

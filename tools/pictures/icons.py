@@ -1,6 +1,7 @@
 """The program's icons (32 x 32, 16 colours, transparent around the drawing) and its small notes mark."""
 
 import buttons
+from hands import GRIPPING_HAND, pen_and_hand
 from pixmap import Pixmap
 
 SIZE = 32
@@ -12,33 +13,47 @@ def icon():
 
 def rolodex1():
     p = icon()
-    p.polygon([(3, 27), (29, 27), (31, 31), (1, 31)], 'k', 'k')
-    p.rect(2, 13, 5, 28, 'd', 'k')
-    p.rect(26, 13, 29, 28, 'd', 'k')
-    p.ellipse(6, 3, 25, 30, 'w', 'k')
-    for y in range(6, 13, 2):
-        p.line(8, y, 23, y, 'l')
-    for x, y, colour in ((8, 2, 'Y'), (15, 1, 'C'), (21, 2, 'G')):
-        p.rect(x, y, x + 3, y + 2, colour, 'k')
-    p.rect(7, 12, 24, 26, 'w', 'k')
+    # The drum of cards round the axle, seen by their edges, tabs standing up over the top.
+    drum = p.ellipse(4, 2, 27, 36, 'w', 'k')
+    for y in range(5, 28, 2):
+        p.replace('w', 'l', {(x, y) for (x, yy) in drum if yy == y})
+    for x, y, colour in ((8, 3, 'Y'), (14, 0, 'C'), (20, 2, 'G')):
+        p.rect(x, y, x + 4, y + 4, colour, 'k')
+    # The base and the two arms that carry the axle.
+    p.polygon([(4, 27), (28, 27), (31, 31), (1, 31)], 'd', 'k')
+    p.line(3, 30, 29, 30, 'k')
+    p.polygon([(2, 19), (5, 19), (7, 28), (4, 28)], 'd', 'k')
+    p.polygon([(26, 19), (29, 19), (27, 28), (24, 28)], 'd', 'k')
+    # The front card, tipped towards the reader.
+    p.polygon([(7, 11), (25, 11), (27, 26), (5, 26)], 'w', 'k')
     p.line(8, 14, 23, 14, 'R')
     for y in (17, 20, 23):
-        p.line(8, y, 23, y, 'B')
-    p.ellipse(0, 15, 6, 21, 'd', 'k')
-    p.ellipse(25, 15, 31, 21, 'd', 'k')
-    p.put(2, 17, 'w')
-    p.put(27, 17, 'w')
+        p.line(7, y, 24, y, 'B')
+    # The knobs at the ends of the axle.
+    for x in (0, 26):
+        p.ellipse(x, 15, x + 5, 20, 'r', 'k')
+        p.put(x + 2, 16, 'R')
+        p.put(x + 1, 17, 'R')
     return p
 
 
 def modify():
     p = icon()
-    p.rect(1, 4, 20, 30, 'Y', 'k')
-    p.rect(1, 2, 20, 5, 'r', 'k')
-    for y in range(9, 29, 3):
-        p.line(2, y, 19, y, 'B')
-    p.line(4, 23, 10, 23, 'k')
-    buttons.pen_and_hand(p, 11, 24)
+    p.rect(1, 3, 22, 31, 'Y', 'k')
+    p.line(21, 4, 21, 30, 'y')
+    p.line(2, 30, 21, 30, 'y')
+    p.rect(1, 1, 22, 5, 'r', 'k')
+    for x in range(3, 21, 3):
+        p.line(x, 0, x, 2, 'd')
+        p.put(x, 0, 'k')
+    p.line(2, 2, 21, 2, 'R')
+    p.line(4, 6, 4, 29, 'R')
+    for y in range(9, 30, 3):
+        p.line(2, y, 20, y, 'B')
+    p.line(6, 25, 8, 23, 'k')
+    p.line(8, 23, 10, 25, 'k')
+    p.line(10, 25, 12, 24, 'k')
+    pen_and_hand(p, 13, 25)
     return p
 
 
@@ -50,23 +65,25 @@ def phone_down():
 
 def phone_up():
     p = icon()
+    # The telephone, its cradle empty.
     x, y = 0, 5
-    p.polygon([(x + 5, y + 13), (x + 27, y + 13), (x + 31, y + 26), (x + 1, y + 26)], 'R', 'k')
+    p.polygon([(x + 5, y + 14), (x + 27, y + 14), (x + 31, y + 26), (x + 1, y + 26)], 'R', 'k')
     p.line(x + 2, y + 25, x + 30, y + 25, 'r')
+    p.line(x + 27, y + 16, x + 29, y + 24, 'r')
     p.ellipse(x + 11, y + 15, x + 20, y + 24, 'w', 'k')
     p.rect(x + 14, y + 18, x + 17, y + 21, 'l', 'k')
-    p.rect(x + 6, y + 10, x + 8, y + 13, 'k')
-    p.rect(x + 23, y + 10, x + 25, y + 13, 'k')
-    # The receiver, lifted and tilted, with the hand round its middle.
-    p.polygon([(2, 6), (6, 2), (22, 0), (27, 2), (28, 8), (23, 9), (22, 5), (8, 7), (7, 11), (2, 11)], 'k', 'k')
-    p.art("""
-        ...kkkkk..
-        ..kwwwwwk.
-        .kwwkwwwwk
-        .kwwkwwwwk
-        .kwwkwwwk.
-        ..kkkwwk..
-        ....kkk...""", 11, 3)
+    p.rect(x + 5, y + 11, x + 8, y + 14, 'k')
+    p.rect(x + 23, y + 11, x + 26, y + 14, 'k')
+    # The cord, coiled, from the base up to the receiver.
+    for cy in range(11, 19, 2):
+        p.line(28, cy, 30, cy + 1, 'k')
+        p.put(28, cy + 1, 'k')
+    # The receiver, lifted well clear of the cradle, and the hand holding it.
+    p.polygon([(2, 4), (29, 4), (31, 7), (31, 11), (22, 11), (22, 8), (11, 8), (11, 11),
+               (1, 11), (1, 7)], 'k', 'k')
+    p.line(3, 5, 28, 5, 'd')
+    p.line(2, 7, 2, 10, 'd')
+    p.art(GRIPPING_HAND, 10, -3)
     return p
 
 

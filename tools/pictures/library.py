@@ -4,16 +4,33 @@ from pixmap import Pixmap
 
 
 def luarrow():
+    """A little man pointing up and to the left, where the balloon's subject lies."""
     p = Pixmap(32, 32)
-    p.line(4, 4, 15, 15, 'k', 3)
-    p.line(5, 5, 15, 15, 'R', 1)
-    p.polygon([(2, 2), (11, 3), (3, 11)], 'R', 'k')
-    p.ellipse(16, 6, 24, 14, 'Y', 'k')
-    p.put(18, 9, 'k')
-    p.put(21, 9, 'k')
-    p.polygon([(15, 15), (25, 15), (27, 25), (13, 25)], 'B', 'k')
-    p.rect(14, 25, 18, 30, 'b', 'k')
-    p.rect(22, 25, 26, 30, 'b', 'k')
+    # The raised arm, in its sleeve, and the pointing hand at its end.
+    p.line(5, 5, 15, 15, 'k', 4)
+    p.line(6, 6, 16, 16, 'R', 2)
+    p.art("""
+        kk.....
+        kwk....
+        .kwkkk.
+        .kwwwwk
+        ..kwwwk
+        ..kwwk.
+        ...kk..""", 1, 1)
+    # Legs and shoes.
+    p.rect(15, 23, 18, 29, 'b', 'k')
+    p.rect(20, 23, 23, 29, 'b', 'k')
+    p.rect(13, 29, 18, 31, 'k')
+    p.rect(20, 29, 25, 31, 'k')
+    # The body, the other arm hanging down, and the head.
+    p.polygon([(14, 12), (25, 12), (24, 24), (15, 24)], 'R', 'k')
+    p.line(24, 13, 27, 22, 'k', 3)
+    p.line(25, 14, 27, 21, 'R')
+    p.rect(26, 22, 28, 24, 'w', 'k')
+    p.ellipse(15, 2, 23, 11, 'w', 'k')
+    p.put(17, 5, 'k')
+    p.put(18, 5, 'k')
+    p.line(17, 8, 18, 8, 'k')
     return p
 
 

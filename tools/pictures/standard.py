@@ -240,38 +240,46 @@ def hand():
 def balloon(mark_art, mark_colour):
     p = icon()
     p.ellipse(1, 1, 30, 24, 'w', 'k')
-    p.polygon([(8, 20), (14, 22), (5, 30)], 'w', None)
-    p.line(5, 30, 8, 21, 'k')
-    p.line(5, 30, 14, 23, 'k')
+    p.art("""
+        ..kwwwwwwk
+        ..kwwwwwk.
+        ..kwwwwk..
+        .kwwwkk...
+        .kwwk.....
+        kwkk......
+        kk........""", 5, 22)
     art = mark_art.replace('#', mark_colour)
-    p.art_centred(art, 4, 16)
+    p.art_centred(art, 7, 16)
     return p
 
 
 def question():
     return balloon("""
-        .#####.
-        ##...##
-        ##...##
-        ....##.
-        ...##..
-        ...##..
-        .......
-        ...##..
-        ...##..""", 'B')
+        ..######..
+        .########.
+        ###....###
+        ###....###
+        ......###.
+        .....###..
+        ....###...
+        ....###...
+        ..........
+        ....###...
+        ....###...""", 'B')
 
 
 def asterisk():
     return balloon("""
-        .##.
-        .##.
-        ....
-        ###.
-        .##.
-        .##.
-        .##.
-        .##.
-        ####""", 'B')
+        ..###..
+        ..###..
+        .......
+        ####...
+        ..###..
+        ..###..
+        ..###..
+        ..###..
+        ..###..
+        #######""", 'B')
 
 
 def exclamation():
@@ -279,15 +287,18 @@ def exclamation():
     p.ellipse(1, 1, 30, 30, 'Y', 'k')
     p.art_centred("""
         .kkkk.
+        kkkkkk
+        kkkkkk
+        kkkkkk
         .kkkk.
         .kkkk.
-        ..kk..
-        ..kk..
+        .kkkk.
         ..kk..
         ..kk..
         ......
         ..kk..
-        ..kk..""", 8, 16)
+        .kkkk.
+        ..kk..""", 7, 16)
     return p
 
 

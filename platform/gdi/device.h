@@ -1,0 +1,49 @@
+// Device: what a DC draws on. The DC keeps all state and does the drawing arithmetic; a device only
+// says where raster output goes and what it is capable of, so a printer's DC can reuse every part of
+// the DC and add what a printer keeps besides pixels (text as text) by overriding the hooks.
+#pragma once
+
+#include "gdi/bitmap.h"
+#include "wintypes.h"
+
+#include <string_view>
+
+namespace orv::gdi {
+
+class DeviceContext;
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // The bitmap raster output goes to; null when there is none (drawing then does nothing).
+    virtual Bitmap* surface(const DeviceContext& dc) = 0;
+    // GetDeviceCaps for this device; the default answers as a 96-dpi raster display over surface().
+    virtual int caps(const DeviceContext& dc, int index);
+    // True for memory DCs, whose surface is the bitmap selected into them.
+    virtual bool memory() const { return false; }
+
+    // Called with every string the DC draws, at its device position, before it is rasterised.
+    virtual void text_drawn(const DeviceContext& dc, POINT device_origin, std::string_view text) {
+        (void)dc, (void)device_origin, (void)text;
+    }
+};
+
+// Draws on a fixed bitmap (the screen, for window DCs).
+class BitmapDevice final : public Device {
+public:
+    explicit BitmapDevice(HBITMAP target) : target_(target) {}
+    Bitmap* surface(const DeviceContext& dc) override;
+
+private:
+    HBITMAP target_;
+};
+
+// Draws on whichever bitmap is selected into the DC.
+class MemoryDevice final : public Device {
+public:
+    Bitmap* surface(const DeviceContext& dc) override;
+    bool memory() const override { return true; }
+};
+
+} // namespace orv::gdi

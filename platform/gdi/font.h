@@ -1,0 +1,67 @@
+// Fonts: a LOGFONT made real as a FreeType face at a pixel size, with Windows' text metrics and a
+// cache of rendered glyphs, one per Windows-1252 code, so text is drawn from memory once seen.
+//
+// Windows face names map to installed faces: the names Windows 3.1 had as raster fonts ("MS Sans
+// Serif", "Helv", "System", "Courier", ...) and its TrueType core fonts ("Arial", "Times New Roman",
+// "Courier New") to the metric-compatible Liberation faces; other names go to fontconfig as they are.
+#pragma once
+
+#include "wingdi.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv::gdi {
+
+struct Glyph {
+    int advance = 0; // pixels the pen moves
+    int left = 0;    // from the pen position to the bitmap's left edge
+    int top = 0;     // from the baseline up to the bitmap's top row
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage; // width * height, 0..255
+};
+
+class RealizedFont {
+public:
+    virtual ~RealizedFont() = default;
+
+    const TEXTMETRIC& metrics() const { return metrics_; }
+    const std::string& face_name() const { return face_name_; }
+    const std::string& file() const { return file_; }
+    bool underline() const { return underline_; }
+    bool strike_out() const { return strike_out_; }
+    int underline_offset() const { return underline_offset_; } // below the baseline
+    int underline_thickness() const { return underline_thickness_; }
+    int strike_out_offset() const { return strike_out_offset_; } // above the baseline
+
+    // The glyph of a Windows-1252 character (rendered on first use).
+    virtual const Glyph& glyph(unsigned char c) = 0;
+    int advance(unsigned char c) { return glyph(c).advance; }
+
+protected:
+    TEXTMETRIC metrics_{};
+    std::string face_name_;
+    std::string file_;
+    bool underline_ = false;
+    bool strike_out_ = false;
+    int underline_offset_ = 1;
+    int underline_thickness_ = 1;
+    int strike_out_offset_ = 3;
+};
+
+// The font for a LOGFONT whose lfHeight is already in device pixels. Fonts are shared: equal requests
+// give the same object. A face that cannot be found falls back to Liberation Sans; null only when no
+// face at all can be loaded.
+std::shared_ptr<RealizedFont> RealizeFont(const LOGFONT& font);
+
+// The installed family a Windows face name maps to, as fontconfig resolves it ("Liberation Sans").
+std::string ResolvedFamily(const std::string& face, bool bold = false, bool italic = false);
+
+// Unicode of a Windows-1252 code.
+char32_t UnicodeOf1252(unsigned char c);
+
+} // namespace orv::gdi

@@ -1,0 +1,31 @@
+// A window's menu bar on the screen: the bar sits right above the client area, as wide as it, and
+// its items are laid out for that width with the menu font.
+#pragma once
+
+#include "user/menu_layout.h"
+
+#include <optional>
+
+namespace orv::menu {
+
+struct BarGeometry {
+    HMENU menu = 0;
+    RECT screen{}; // the whole bar, its bottom line included, in screen coordinates
+    BarLayout layout;
+    // An item's rectangle in screen coordinates.
+    RECT item_rect(std::size_t index) const;
+};
+
+// Nothing for a window without a menu bar, or while it is minimised.
+std::optional<BarGeometry> WindowBar(HWND window);
+
+// The height of the bar for a window `width` wide, 0 when the window has no menu; what the frame
+// reserves for it above the client area.
+int BarHeight(HWND window, int width);
+
+// Draws the bar into a DC of the window's whole area, `bar` giving where (DC coordinates).
+void DrawBar(HWND window, HDC hdc, const RECT& bar);
+// Redraws the bar now, straight into the window's DC (a selection change in a menu session).
+void RedrawBar(HWND window);
+
+} // namespace orv::menu

@@ -1,0 +1,304 @@
+// Reading and writing the phone book file.
+#include "store/book_file.h"
+#include "store/card_store_state.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+constexpr std::size_t kFileBuffer = 64 * 1024;
+constexpr int kFirstCards = 20;
+constexpr DWORD kFirstHeap = 2000; // 100 bytes for each of the first cards
+
+// Copies at most `limit` characters and terminates them.
+void CopyCut(char* field, const char* text, std::size_t limit) {
+    const std::size_t n = strnlen(text, limit);
+    std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
+// The current piece of the file and whether there is one.
+struct Pieces {
+    std::FILE* file;
+    char text[kLineBufferSize];
+    BOOL ended = FALSE;
+    bool have = false;
+
+    bool next() {
+        have = ReadFileLine(file, text, sizeof text, &ended) != nullptr;
+        return have;
+    }
+};
+
+class Loader {
+public:
+    explicit Loader(std::FILE* file) : pieces_{file} {}
+
+    int run();
+
+private:
+    int fail();
+    bool read_notes(Card& card);
+    bool place(Card& card, const char* bytes, DWORD n);
+
+    CardStore& s_ = theStore;
+    Pieces pieces_;
+    DWORD used_ = 0; // notes bytes placed so far
+};
+
+int Loader::fail() {
+    ClearCardStore();
+    return 0;
+}
+
+bool Loader::place(Card& card, const char* bytes, DWORD n) {
+    if (std::uint64_t{used_} + n > s_.heap_size) {
+        const std::uint64_t wanted = std::uint64_t{s_.heap_size} + 10ull * n;
+        if (wanted > 0xFFFFFFF0u || !GlobalReAlloc(s_.heap, static_cast<DWORD>(wanted), GMEM_MOVEABLE))
+            return false;
+        s_.heap_size = GlobalSize(s_.heap);
+    }
+    if (n > 0) {
+        BYTE* heap = static_cast<BYTE*>(GlobalLock(s_.heap));
+        std::memcpy(heap + used_, bytes, n);
+        GlobalUnlock(s_.heap);
+    }
+    used_ += n;
+    // Notes longer than a 16-bit length can say would wrap it; such a file is refused whole rather
+    // than read into a card whose notes are garbage.
+    if (used_ - card.notes_offset > 0x7FFF) return false;
+    card.notes_length = static_cast<std::int16_t>(used_ - card.notes_offset);
+    return true;
+}
+
+// The notes block starts in the current piece with its "[" and runs to the "]" that ends a line.
+// A piece of a long line may happen to end in "]" too; that one is text, or a notes line longer
+// than a piece could not come back as it was saved.
+bool Loader::read_notes(Card& card) {
+    char* piece = pieces_.text + 1;
+    for (;;) {
+        if (!pieces_.have) return false; // the file ended inside the notes
+        std::size_t n = std::strlen(piece);
+        const bool ended = pieces_.ended;
+        const bool bracket = n > 0 && piece[n - 1] == ']';
+        if (bracket) {
+            --n;
+        } else if (ended) {
+            piece[n++] = '\r'; // the buffer keeps room for the line end the reader took off
+            piece[n++] = '\n';
+        }
+        if (!place(card, piece, static_cast<DWORD>(n))) return false;
+        pieces_.next();
+        piece = pieces_.text;
+        if (bracket) {
+            // The "]" ends a line when its piece did, when the file ends, or when the next piece
+            // is only the line end of a line that filled its piece exactly.
+            if (ended || !pieces_.have || (pieces_.text[0] == '\0' && pieces_.ended)) return true;
+            if (!place(card, "]", 1)) return false; // the line goes on: the "]" was text
+        }
+    }
+}
+
+int Loader::run() {
+    s_.heap = GlobalAlloc(GMEM_MOVEABLE, kFirstHeap);
+    if (!s_.heap) return 0;
+    s_.heap_size = GlobalSize(s_.heap);
+    s_.cards = GlobalAlloc(GMEM_MOVEABLE, kFirstCards * sizeof(Card));
+    if (!s_.cards) return fail();
+    s_.card_capacity = kFirstCards;
+
+    if (!pieces_.next()) {
+        ClearCardStore(); // an empty file is an empty book
+        return 1;
+    }
+    int i = 0;
+    for (;;) {
+        bool end_of_file = false;
+        while (!end_of_file && pieces_.text[0] == '\0')
+            end_of_file = !pieces_.next();
+        if (end_of_file) {
+            --i;
+            break;
+        }
+
+        Card card{};
+        const char* name = pieces_.text;
+        if (name[0] == '!') {
+            if (s_.quick_count < kMaxQuickMarks)
+                s_.quick_marks[s_.quick_count++] = static_cast<std::int16_t>(i);
+            ++name;
+        }
+        CopyCut(card.name, name, sizeof card.name - 1);
+
+        if (!pieces_.next()) return fail();
+        CopyCut(card.phone, pieces_.text, sizeof card.phone - 1);
+
+        if (!pieces_.next()) return fail();
+        card.notes_offset = used_;
+        card.notes_length = 0;
+        bool notes = pieces_.text[0] == '[';
+        if (notes) {
+            CopyCut(card.type, "home", sizeof card.type - 1);
+        } else {
+            CopyCut(card.type, pieces_.text, sizeof card.type - 1);
+            while (pieces_.next() && pieces_.text[0] == '\0') {
+            }
+            notes = pieces_.have && pieces_.text[0] == '[';
+        }
+        if (notes && !read_notes(card)) return fail();
+
+        if (i < kFirstCards) {
+            PutCard(i, &card);
+            s_.card_count = i + 1;
+        } else if (!AppendCard(&card)) {
+            return fail();
+        }
+        if (!pieces_.have) break;
+        ++i;
+    }
+
+    s_.card_count = i + 1;
+    if (used_ == 0) {
+        GlobalFree(s_.heap);
+        s_.heap = 0;
+        s_.heap_size = 0;
+    } else {
+        if (!GlobalReAlloc(s_.heap, used_, GMEM_MOVEABLE)) return fail();
+        s_.heap_size = used_;
+    }
+    return 1;
+}
+
+// ---- Writing -----------------------------------------------------------------------------------
+
+class Writer {
+public:
+    explicit Writer(std::FILE* file) : file_(file) {}
+    void put(std::string_view bytes) {
+        if (ok_ && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+            ok_ = false;
+    }
+    void put_field(const char* field, std::size_t width) {
+        put(std::string_view(field, strnlen(field, width)));
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::FILE* file_;
+    bool ok_ = true;
+};
+
+// 1, or 0 when a card's notes buffer could not be had; write errors are left in the writer.
+int WriteCards(Writer& out) {
+    for (int i = 0; i < theStore.card_count && out.ok(); ++i) {
+        Card card;
+        GetCard(i, &card);
+        if (IsQuickMark(i)) out.put("!");
+        out.put_field(card.name, sizeof card.name);
+        out.put("\r\n");
+        out.put_field(card.phone, sizeof card.phone);
+        out.put("\r\n");
+        out.put_field(card.type, sizeof card.type);
+        out.put("\r\n");
+        const DWORD length = card.notes_length > 0 ? static_cast<DWORD>(card.notes_length) : 0;
+        const HGLOBAL buffer = GlobalAlloc(GMEM_MOVEABLE, length + 3);
+        if (!buffer) return 0;
+        char* notes = static_cast<char*>(GlobalLock(buffer));
+        if (ReadNotes(&card, notes)) {
+            out.put("[");
+            out.put(std::string_view(notes, length));
+            out.put("]");
+        }
+        GlobalUnlock(buffer);
+        GlobalFree(buffer);
+        out.put("\r\n\r\n");
+    }
+    return 1;
+}
+
+// The mode the finished book gets: the old file's, or what a new file gets under the umask.
+mode_t BookMode(const char* file_name) {
+    struct stat old {};
+    if (::stat(file_name, &old) == 0) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
+    const int room = size - 2;
+    int length = 0;
+    *line_ended = FALSE;
+    while (length < room) {
+        char* part = buffer + length;
+        const int asked = room - length;
+        if (!std::fgets(part, asked + 1, file)) break;
+        int got = static_cast<int>(std::strlen(part));
+        bool stop = got < asked; // the line ended, the file ended, or a zero byte cut the read short
+        if (void* z = std::memchr(part, kCtrlZ, static_cast<std::size_t>(got))) {
+            got = static_cast<int>(static_cast<char*>(z) - part);
+            // Push the Ctrl-Z back so that every later read meets it first and ends there too.
+            std::ungetc(kCtrlZ, file);
+            stop = true;
+        }
+        const int kept = static_cast<int>(std::remove(part, part + got, '\r') - part);
+        length += kept;
+        buffer[length] = '\0';
+        if (kept > 0 && buffer[length - 1] == '\n') {
+            buffer[--length] = '\0';
+            *line_ended = TRUE;
+            break;
+        }
+        if (stop) break;
+        // Carriage returns were dropped from a full read: fill the piece up from the line.
+    }
+    if (length == 0 && !*line_ended) return nullptr;
+    return buffer;
+}
+
+int LoadBookFile(const char* file_name) {
+    std::FILE* file = std::fopen(file_name, "rb");
+    if (!file) return -1;
+    std::vector<char> buffer(kFileBuffer);
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+    const int result = Loader(file).run();
+    std::fclose(file);
+    return result;
+}
+
+int SaveBookFile(const char* file_name) {
+    std::string temp_name = std::string(file_name) + ".XXXXXX";
+    const int fd = ::mkstemp(temp_name.data());
+    if (fd < 0) return -1;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        ::unlink(temp_name.c_str());
+        return -1;
+    }
+    std::vector<char> buffer(kFileBuffer);
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
+
+    Writer out(file);
+    int result = WriteCards(out);
+    if (result == 1) {
+        const bool written =
+            out.ok() && std::fflush(file) == 0 && ::fchmod(fd, BookMode(file_name)) == 0 && ::fsync(fd) == 0;
+        if (!written) result = -1;
+    }
+    if (std::fclose(file) != 0 && result == 1) result = -1;
+    if (result == 1 && std::rename(temp_name.c_str(), file_name) != 0) result = -1;
+    if (result != 1) ::unlink(temp_name.c_str());
+    return result;
+}

@@ -1,0 +1,283 @@
+// Raster operations, colour/monochrome conversion, pattern alignment, DC state and objects.
+#include "canvas.h"
+
+#include "gdi/rop.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// Every ternary code on a monochrome row of 8 pixels where pixel i has pattern bit 2 of i, source
+// bit 1 and destination bit 0: the result row spells out the code's truth table.
+TEST(RasterOps, EveryCodeFollowsItsTruthTable) {
+    const BYTE pattern_bits[8 * 2] = {0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0};
+    const BYTE source_bits[2] = {0x33, 0};
+    const BYTE dest_bits[2] = {0x55, 0};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, pattern_bits);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    Canvas src(8, 1, true);
+    SetBitmapBits(src.bitmap, 2, source_bits);
+    for (int code = 0; code < 256; ++code) {
+        Canvas dst(8, 1, true);
+        SetBitmapBits(dst.bitmap, 2, dest_bits);
+        HGDIOBJ old = SelectObject(dst.dc, brush);
+        ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 8, 1, src.dc, 0, 0, static_cast<DWORD>(code) << 16));
+        SelectObject(dst.dc, old);
+        // Bytes run most significant bit first, so pixel x has P = bit 2 of x, S = bit 1, D = bit 0.
+        for (int x = 0; x < 8; ++x) {
+            const bool white = dst.at(x, 0) == RGB(255, 255, 255);
+            EXPECT_EQ(white, ((code >> x) & 1) != 0) << "code 0x" << std::hex << code << " pixel " << x;
+        }
+    }
+    DeleteObject(brush);
+    DeleteObject(pattern);
+}
+
+struct ColourCase {
+    const char* name;
+    DWORD rop;
+    std::array<COLORREF, 4> expected;
+};
+
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kGreen = RGB(0, 255, 0);
+
+// D = red, green, blue, white; S = yellow, black, cyan, grey; P = solid green.
+const ColourCase kColourCases[] = {
+    {"SRCCOPY", SRCCOPY, {RGB(255, 255, 0), kBlack, RGB(0, 255, 255), RGB(128, 128, 128)}},
+    {"SRCAND", SRCAND, {RGB(255, 0, 0), kBlack, RGB(0, 0, 255), RGB(128, 128, 128)}},
+    {"SRCPAINT", SRCPAINT, {RGB(255, 255, 0), kGreen, RGB(0, 255, 255), kWhite}},
+    {"SRCINVERT", SRCINVERT, {kGreen, kGreen, kGreen, RGB(127, 127, 127)}},
+    {"NOTSRCCOPY", NOTSRCCOPY, {RGB(0, 0, 255), kWhite, RGB(255, 0, 0), RGB(127, 127, 127)}},
+    {"SRCERASE", SRCERASE, {kGreen, kBlack, kGreen, kBlack}},
+    {"NOTSRCERASE", NOTSRCERASE, {RGB(0, 0, 255), RGB(255, 0, 255), RGB(255, 0, 0), kBlack}},
+    {"MERGEPAINT", MERGEPAINT, {RGB(255, 0, 255), kWhite, RGB(255, 0, 255), kWhite}},
+    {"MERGECOPY", MERGECOPY, {kGreen, kBlack, kGreen, RGB(0, 128, 0)}},
+    {"PATCOPY", PATCOPY, {kGreen, kGreen, kGreen, kGreen}},
+    {"PATINVERT", PATINVERT, {RGB(255, 255, 0), kBlack, RGB(0, 255, 255), RGB(255, 0, 255)}},
+    {"PATPAINT", PATPAINT, {kWhite, kWhite, kWhite, kWhite}},
+    {"DSTINVERT", DSTINVERT, {RGB(0, 255, 255), RGB(255, 0, 255), RGB(255, 255, 0), kBlack}},
+    {"BLACKNESS", BLACKNESS, {kBlack, kBlack, kBlack, kBlack}},
+    {"WHITENESS", WHITENESS, {kWhite, kWhite, kWhite, kWhite}},
+    {"PSDPxax (0xB8)", 0x00B8074A, {RGB(255, 0, 0), kGreen, RGB(0, 0, 255), RGB(128, 255, 128)}},
+};
+
+TEST(RasterOps, ColourFamiliesOnTwoByTwo) {
+    const std::array<COLORREF, 4> dest{RGB(255, 0, 0), kGreen, RGB(0, 0, 255), kWhite};
+    const std::array<COLORREF, 4> source{RGB(255, 255, 0), kBlack, RGB(0, 255, 255), RGB(128, 128, 128)};
+    Canvas src(2, 2);
+    for (int i = 0; i < 4; ++i)
+        SetPixel(src.dc, i % 2, i / 2, source[static_cast<std::size_t>(i)]);
+    HBRUSH green = CreateSolidBrush(kGreen);
+    for (const ColourCase& c : kColourCases) {
+        Canvas dst(2, 2);
+        for (int i = 0; i < 4; ++i)
+            SetPixel(dst.dc, i % 2, i / 2, dest[static_cast<std::size_t>(i)]);
+        SelectObject(dst.dc, green);
+        BitBlt(dst.dc, 0, 0, 2, 2, src.dc, 0, 0, c.rop);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(dst.at(i % 2, i / 2), c.expected[static_cast<std::size_t>(i)])
+                << c.name << " pixel " << i;
+        SelectObject(dst.dc, GetStockObject(WHITE_BRUSH));
+    }
+    DeleteObject(green);
+}
+
+TEST(RasterOps, FormulaTableAgreesWithNamedCodes) {
+    using orv::gdi::RopFormulaOf;
+    using orv::gdi::RopIndex;
+    const orv::gdi::Px p = 0xF0, s = 0xCC, d = 0xAA;
+    EXPECT_EQ(RopFormulaOf(RopIndex(SRCAND))(p, s, d) & 0xFF, s & d);
+    EXPECT_EQ(RopFormulaOf(RopIndex(SRCPAINT))(p, s, d) & 0xFF, s | d);
+    EXPECT_EQ(RopFormulaOf(RopIndex(PATINVERT))(p, s, d) & 0xFF, p ^ d);
+    EXPECT_EQ(orv::gdi::RopIndexOfRop2(R2_COPYPEN), RopIndex(PATCOPY));
+    EXPECT_EQ(orv::gdi::RopIndexOfRop2(R2_XORPEN), RopIndex(PATINVERT));
+    EXPECT_EQ(orv::gdi::RopIndexOfRop2(R2_NOT), RopIndex(DSTINVERT));
+    EXPECT_EQ(orv::gdi::RopIndexOfRop2(R2_NOP), 0xAA);
+}
+
+// To monochrome, the source's background colour becomes white and all else black; back to colour,
+// black takes the destination's text colour and white its background colour.
+TEST(RasterOps, ColourToMonoToColourRoundTrip) {
+    const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), grey = RGB(192, 192, 192);
+    Canvas colour(3, 1);
+    SetPixel(colour.dc, 0, 0, red);
+    SetPixel(colour.dc, 1, 0, grey);
+    SetPixel(colour.dc, 2, 0, kWhite);
+    Canvas mono(3, 1, true);
+    SetBkColor(colour.dc, grey);
+    BitBlt(mono.dc, 0, 0, 3, 1, colour.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(mono.rows(), std::vector<std::string>{"#.#"});
+
+    Canvas back(3, 1);
+    SetTextColor(back.dc, blue);
+    SetBkColor(back.dc, kGreen);
+    BitBlt(back.dc, 0, 0, 3, 1, mono.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(back.at(0, 0), blue);
+    EXPECT_EQ(back.at(1, 0), kGreen);
+    EXPECT_EQ(back.at(2, 0), blue);
+}
+
+TEST(RasterOps, OverlappingCopyWithinOneBitmap) {
+    Canvas c(6, 1);
+    for (int x = 0; x < 6; ++x)
+        SetPixel(c.dc, x, 0, RGB(x * 40, 0, 0));
+    BitBlt(c.dc, 1, 0, 5, 1, c.dc, 0, 0, SRCCOPY);
+    for (int x = 1; x < 6; ++x)
+        EXPECT_EQ(c.at(x, 0), RGB((x - 1) * 40, 0, 0));
+}
+
+TEST(RasterOps, StretchDoublesAndMirrors) {
+    Canvas src(2, 1);
+    SetPixel(src.dc, 0, 0, kBlack);
+    Canvas dst(4, 2);
+    StretchBlt(dst.dc, 0, 0, 4, 2, src.dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(dst.rows(), (std::vector<std::string>{"##..", "##.."}));
+    Canvas mirrored(2, 1);
+    StretchBlt(mirrored.dc, 2, 0, -2, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(mirrored.rows(), std::vector<std::string>{".#"});
+}
+
+// The pattern's (0, 0) lies on the DC's origin, not on the surface's, and not on the logical origin.
+TEST(PatternBrush, AlignedToTheDcOrigin) {
+    BYTE bits[16];
+    for (int row = 0; row < 8; ++row)
+        bits[row * 2] = 0xFF, bits[row * 2 + 1] = 0;
+    bits[2 * 2] = 0xBF; // row 2: pixel 1 black, the rest white
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, bits);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    DeleteObject(pattern); // the brush keeps its own copy
+
+    Canvas screen(20, 20);
+    HDC window = orv::gdi::CreateWindowDC(screen.bitmap, POINT{3, 5}, {RECT{0, 0, 20, 20}});
+    RECT r{0, 0, 16, 14};
+    FillRect(window, &r, brush);
+    std::vector<POINT> black;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (screen.at(x, y) == kBlack) black.push_back(POINT{x, y});
+    const std::vector<std::pair<int, int>> expected{{4, 7}, {12, 7}, {4, 15}, {12, 15}};
+    ASSERT_EQ(black.size(), expected.size());
+    for (std::size_t i = 0; i < black.size(); ++i) {
+        EXPECT_EQ(black[i].x, expected[i].first);
+        EXPECT_EQ(black[i].y, expected[i].second);
+    }
+    // Moving the viewport moves the drawing, not the pattern's grid.
+    Canvas memory(10, 10);
+    SetViewportOrg(memory.dc, 3, 0);
+    RECT m{0, 0, 7, 10};
+    FillRect(memory.dc, &m, brush);
+    SetViewportOrg(memory.dc, 0, 0);
+    EXPECT_EQ(memory.at(9, 2), kBlack);
+    EXPECT_EQ(memory.at(4, 2), kWhite);
+    DeleteDC(window);
+    DeleteObject(brush);
+}
+
+TEST(WindowDC, ClipsToVisibleRectanglesAndMoves) {
+    Canvas screen(10, 4);
+    HDC window = orv::gdi::CreateWindowDC(screen.bitmap, POINT{2, 1}, {RECT{2, 1, 5, 3}, RECT{4, 1, 8, 2}});
+    PatBlt(window, -5, -5, 50, 50, BLACKNESS);
+    EXPECT_EQ(screen.rows(),
+              (std::vector<std::string>{"..........", "..######..", "..###.....", ".........."}));
+    // An XOR over overlapping visible rectangles touches each pixel once.
+    PatBlt(window, -5, -5, 50, 50, DSTINVERT);
+    EXPECT_EQ(screen.rows()[1], "..........");
+    orv::gdi::SetVisibleRegion(window, POINT{0, 0}, {RECT{0, 3, 2, 4}});
+    PatBlt(window, 0, 0, 10, 10, BLACKNESS);
+    EXPECT_EQ(screen.rows()[3], "##........");
+    // The application's clip narrows the visible region; SaveDC/RestoreDC keep it to the DC state.
+    orv::gdi::SetVisibleRegion(window, POINT{0, 0}, {RECT{0, 0, 10, 4}});
+    SaveDC(window);
+    IntersectClipRect(window, 8, 0, 9, 1);
+    PatBlt(window, 0, 0, 10, 10, BLACKNESS);
+    RestoreDC(window, -1);
+    EXPECT_EQ(screen.rows()[0], "........#.");
+    DeleteDC(window);
+}
+
+TEST(DcState, SaveAndRestoreWhole) {
+    Canvas c(4, 4);
+    HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    const int level = SaveDC(c.dc);
+    EXPECT_EQ(level, 1);
+    SelectObject(c.dc, red);
+    SetTextColor(c.dc, RGB(1, 2, 3));
+    SetBkMode(c.dc, TRANSPARENT);
+    SetROP2(c.dc, R2_XORPEN);
+    SetViewportOrg(c.dc, 5, 6);
+    EXPECT_EQ(SaveDC(c.dc), 2);
+    SetTextColor(c.dc, RGB(9, 9, 9));
+    EXPECT_TRUE(RestoreDC(c.dc, 1));
+    EXPECT_EQ(GetTextColor(c.dc), RGB(0, 0, 0));
+    EXPECT_EQ(GetBkMode(c.dc), OPAQUE);
+    EXPECT_EQ(GetROP2(c.dc), R2_COPYPEN);
+    EXPECT_EQ(GetViewportOrg(c.dc), 0u);
+    EXPECT_FALSE(RestoreDC(c.dc, -1)); // nothing saved any more
+    // The pen is no longer selected, so it can be deleted.
+    EXPECT_TRUE(DeleteObject(red));
+}
+
+TEST(Objects, SelectedObjectsAndStaleHandles) {
+    Canvas c(2, 2);
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HGDIOBJ old = SelectObject(c.dc, brush);
+    EXPECT_EQ(old, GetStockObject(WHITE_BRUSH));
+    EXPECT_FALSE(DeleteObject(brush)); // selected: kept, as Windows does
+    SelectObject(c.dc, old);
+    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_FALSE(DeleteObject(brush));       // stale
+    EXPECT_EQ(SelectObject(c.dc, brush), 0); // refused, not followed
+    EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN)));
+    EXPECT_NE(GetStockObject(BLACK_PEN), 0);
+
+    // A bitmap is in one DC at a time.
+    HDC other = CreateCompatibleDC(c.dc);
+    EXPECT_EQ(SelectObject(other, c.bitmap), 0);
+    DeleteDC(other);
+
+    BITMAP bm{};
+    EXPECT_EQ(GetObject(c.bitmap, sizeof bm, &bm), static_cast<int>(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 2);
+    EXPECT_EQ(bm.bmBitsPixel, 32);
+    LOGPEN pen{};
+    GetObject(GetStockObject(WHITE_PEN), sizeof pen, &pen);
+    EXPECT_EQ(pen.lopnColor, kWhite);
+}
+
+TEST(DcState, DeviceCapsAndMapping) {
+    Canvas c(300, 200);
+    EXPECT_EQ(GetDeviceCaps(c.dc, HORZRES), 300);
+    EXPECT_EQ(GetDeviceCaps(c.dc, VERTRES), 200);
+    EXPECT_EQ(GetDeviceCaps(c.dc, LOGPIXELSX), 96);
+    EXPECT_EQ(GetDeviceCaps(c.dc, LOGPIXELSY), 96);
+    EXPECT_EQ(GetDeviceCaps(c.dc, BITSPIXEL), 32);
+    EXPECT_EQ(GetDeviceCaps(c.dc, PLANES), 1);
+    // A new memory DC holds a 1 x 1 monochrome bitmap, so bitmaps compatible with it are monochrome.
+    HDC fresh = CreateCompatibleDC(0);
+    HBITMAP b = CreateCompatibleBitmap(fresh, 4, 4);
+    BITMAP bm{};
+    GetObject(b, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    DeleteObject(b);
+    DeleteDC(fresh);
+
+    SetWindowOrg(c.dc, 10, 20);
+    SetViewportOrg(c.dc, 1, 2);
+    POINT p{10, 20};
+    LPtoDP(c.dc, &p, 1);
+    EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 2);
+    DPtoLP(c.dc, &p, 1);
+    EXPECT_EQ(p.x, 10);
+    EXPECT_EQ(p.y, 20);
+    SetMapMode(c.dc, MM_LOENGLISH); // 100 units per inch, y up
+    SetWindowOrg(c.dc, 0, 0);
+    SetViewportOrg(c.dc, 0, 0);
+    POINT inch{100, -100};
+    LPtoDP(c.dc, &inch, 1);
+    EXPECT_EQ(inch.x, 96);
+    EXPECT_EQ(inch.y, 96);
+}
+
+} // namespace
