@@ -7,6 +7,7 @@
 #include "user/controls/control_common.h"
 #include "user/dialog_focus.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orv::controls {
