@@ -1,6 +1,7 @@
 // Reading and writing the phone book file.
 #include "store/book_file.h"
 #include "store/card_store_state.h"
+#include "store/piece_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,29 +20,30 @@ constexpr std::size_t kFileBuffer = 64 * 1024;
 constexpr int kFirstCards = 20;
 constexpr DWORD kFirstHeap = 2000; // 100 bytes for each of the first cards
 
-// Copies at most `limit` characters and terminates them.
-void CopyCut(char* field, const char* text, std::size_t limit) {
-    const std::size_t n = strnlen(text, limit);
+// Copies a text of the given length, cut to `limit` characters, and terminates it.
+void CopyCut(char* field, const char* text, std::size_t length, std::size_t limit) {
+    const std::size_t n = std::min(length, limit);
     std::memcpy(field, text, n);
     field[n] = '\0';
 }
 
 // The current piece of the file and whether there is one.
 struct Pieces {
-    std::FILE* file;
-    char text[kLineBufferSize];
+    PieceReader reader;
+    char text[kLineBufferSize] = {};
     BOOL ended = FALSE;
     bool have = false;
 
+    std::size_t length() const { return reader.length(); }
     bool next() {
-        have = ReadFileLine(file, text, sizeof text, &ended) != nullptr;
+        have = reader.next(text, sizeof text, &ended) != nullptr;
         return have;
     }
 };
 
 class Loader {
 public:
-    explicit Loader(std::FILE* file) : pieces_{file} {}
+    explicit Loader(std::FILE* file) : pieces_{PieceReader(file)} {}
 
     int run();
 
@@ -52,7 +54,8 @@ private:
 
     CardStore& s_ = theStore;
     Pieces pieces_;
-    DWORD used_ = 0; // notes bytes placed so far
+    BYTE* heap_ = nullptr; // the heap stays locked while the book is read into it
+    DWORD used_ = 0;       // notes bytes placed so far
 };
 
 int Loader::fail() {
@@ -85,9 +88,9 @@ bool Loader::place(Card& card, const char* bytes, DWORD n) {
 // than a piece could not come back as it was saved.
 bool Loader::read_notes(Card& card) {
     char* piece = pieces_.text + 1;
+    std::size_t n = pieces_.length() - 1;
     for (;;) {
         if (!pieces_.have) return false; // the file ended inside the notes
-        std::size_t n = std::strlen(piece);
         const bool ended = pieces_.ended;
         const bool bracket = n > 0 && piece[n - 1] == ']';
         if (bracket) {
@@ -99,6 +102,7 @@ bool Loader::read_notes(Card& card) {
         if (!place(card, piece, static_cast<DWORD>(n))) return false;
         pieces_.next();
         piece = pieces_.text;
+        n = pieces_.length();
         if (bracket) {
             // The "]" ends a line when its piece did, when the file ends, or when the next piece
             // is only the line end of a line that filled its piece exactly.
@@ -112,6 +116,7 @@ int Loader::run() {
     s_.heap = GlobalAlloc(GMEM_MOVEABLE, kFirstHeap);
     if (!s_.heap) return 0;
     s_.heap_size = GlobalSize(s_.heap);
+    heap_ = static_cast<BYTE*>(GlobalLock(s_.heap));
     s_.cards = GlobalAlloc(GMEM_MOVEABLE, kFirstCards * sizeof(Card));
     if (!s_.cards) return fail();
     s_.card_capacity = kFirstCards;
@@ -132,24 +137,26 @@ int Loader::run() {
 
         Card card{};
         const char* name = pieces_.text;
+        std::size_t name_length = pieces_.length();
         if (name[0] == '!') {
             if (s_.quick_count < kMaxQuickMarks)
                 s_.quick_marks[s_.quick_count++] = static_cast<std::int16_t>(i);
             ++name;
+            --name_length;
         }
-        CopyCut(card.name, name, sizeof card.name - 1);
+        CopyCut(card.name, name, name_length, sizeof card.name - 1);
 
         if (!pieces_.next()) return fail();
-        CopyCut(card.phone, pieces_.text, sizeof card.phone - 1);
+        CopyCut(card.phone, pieces_.text, pieces_.length(), sizeof card.phone - 1);
 
         if (!pieces_.next()) return fail();
         card.notes_offset = used_;
         card.notes_length = 0;
         bool notes = pieces_.text[0] == '[';
         if (notes) {
-            CopyCut(card.type, "home", sizeof card.type - 1);
+            CopyCut(card.type, "home", 4, sizeof card.type - 1);
         } else {
-            CopyCut(card.type, pieces_.text, sizeof card.type - 1);
+            CopyCut(card.type, pieces_.text, pieces_.length(), sizeof card.type - 1);
             while (pieces_.next() && pieces_.text[0] == '\0') {
             }
             notes = pieces_.have && pieces_.text[0] == '[';
@@ -167,6 +174,7 @@ int Loader::run() {
     }
 
     s_.card_count = i + 1;
+    GlobalUnlock(s_.heap);
     if (used_ == 0) {
         GlobalFree(s_.heap);
         s_.heap = 0;
@@ -237,41 +245,38 @@ mode_t BookMode(const char* file_name) {
 } // namespace
 
 char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
+    // Character by character, as a text-mode stream delivers them: carriage returns never reach
+    // the piece, so they take none of its room. One call reads a short line in a single pass,
+    // with none of the per-call cost of a locked fgets.
     const int room = size - 2;
     int length = 0;
-    *line_ended = FALSE;
+    bool ended = false;
+    bool zero = false; // a zero byte cuts the piece short for every reader of it, as with fgets
     while (length < room) {
-        char* part = buffer + length;
-        const int asked = room - length;
-        if (!std::fgets(part, asked + 1, file)) break;
-        int got = static_cast<int>(std::strlen(part));
-        bool stop = got < asked; // the line ended, the file ended, or a zero byte cut the read short
-        if (void* z = std::memchr(part, kCtrlZ, static_cast<std::size_t>(got))) {
-            got = static_cast<int>(static_cast<char*>(z) - part);
-            // Push the Ctrl-Z back so that every later read meets it first and ends there too.
-            std::ungetc(kCtrlZ, file);
-            stop = true;
-        }
-        const int kept = static_cast<int>(std::remove(part, part + got, '\r') - part);
-        length += kept;
-        buffer[length] = '\0';
-        if (kept > 0 && buffer[length - 1] == '\n') {
-            buffer[--length] = '\0';
-            *line_ended = TRUE;
+        const int c = getc_unlocked(file);
+        if (c == EOF) break;
+        if (c == '\r') continue;
+        if (c == kCtrlZ) {
+            // Pushed back, so that every later read meets it first and ends there too.
+            std::ungetc(c, file);
             break;
         }
-        if (stop) break;
-        // Carriage returns were dropped from a full read: fill the piece up from the line.
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        zero = zero || c == '\0';
+        buffer[length++] = static_cast<char>(c);
     }
-    if (length == 0 && !*line_ended) return nullptr;
+    buffer[length] = '\0';
+    *line_ended = ended && !zero ? TRUE : FALSE;
+    if (length == 0 && !ended) return nullptr;
     return buffer;
 }
 
 int LoadBookFile(const char* file_name) {
     std::FILE* file = std::fopen(file_name, "rb");
     if (!file) return -1;
-    std::vector<char> buffer(kFileBuffer);
-    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
     const int result = Loader(file).run();
     std::fclose(file);
     return result;

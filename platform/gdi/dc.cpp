@@ -25,7 +25,7 @@ void CountSelection(HGDIOBJ handle, int delta) {
 // that were deleted meanwhile (a saved state can outlive them) fall back to the defaults.
 void Adopt(HDC hdc, DeviceContext& dc, DcState next) {
     DcState defaults;
-    SelectDefaults(defaults);
+    SelectDefaults(defaults, *dc.device);
     if (!FindAs<PenObject>(next.pen)) next.pen = defaults.pen;
     if (!FindAs<BrushObject>(next.brush)) next.brush = defaults.brush;
     if (!FindAs<FontObject>(next.font)) next.font = defaults.font;
@@ -156,7 +156,7 @@ HDC AddDC(std::unique_ptr<DeviceContext> dc) {
     if (!hdc) return 0;
     DeviceContext* added = FindDC(hdc);
     DcState initial;
-    SelectDefaults(initial);
+    SelectDefaults(initial, *added->device);
     if (!added->device->memory()) initial.bitmap = 0;
     // The fresh DC holds no objects yet; Adopt counts the selections of the state it installs.
     added->state.bitmap = 0;
@@ -164,10 +164,11 @@ HDC AddDC(std::unique_ptr<DeviceContext> dc) {
     return hdc;
 }
 
-void SelectDefaults(DcState& state) {
+void SelectDefaults(DcState& state, Device& device) {
     state.pen = GetStockObject(BLACK_PEN);
     state.brush = GetStockObject(WHITE_BRUSH);
-    state.font = GetStockObject(SYSTEM_FONT);
+    state.font =
+        FindAs<FontObject>(device.default_font()) ? device.default_font() : GetStockObject(SYSTEM_FONT);
     state.bitmap = StockBitmap();
 }
 

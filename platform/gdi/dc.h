@@ -75,7 +75,7 @@ int MulDivRound(long long a, long long b, long long c);
 DeviceContext* FindDC(HDC hdc);
 HDC AddDC(std::unique_ptr<DeviceContext> dc);
 
-// Selects the stock defaults into a fresh state (and counts the selections).
-void SelectDefaults(DcState& state);
+// The objects a new DC starts with: the stock pen, brush and bitmap, and the device's font.
+void SelectDefaults(DcState& state, Device& device);
 
 } // namespace orv::gdi

@@ -100,6 +100,10 @@ DWORD GetCurrentPosition(HDC hdc) {
     return Update(hdc, DWORD{0}, [](DeviceContext& dc) { return PackPoint(dc.state.position); });
 }
 
+DWORD GetDCOrg(HDC hdc) {
+    return Update(hdc, DWORD{0}, [](DeviceContext& dc) { return PackPoint(dc.origin); });
+}
+
 COLORREF GetNearestColor(HDC hdc, COLORREF color) {
     DeviceContext* dc = FindDC(hdc);
     if (!dc) return CLR_INVALID;

@@ -22,6 +22,9 @@ public:
     virtual int caps(const DeviceContext& dc, int index);
     // True for memory DCs, whose surface is the bitmap selected into them.
     virtual bool memory() const { return false; }
+    // The font a new DC of this device starts with; 0 means the system font. A printer gives the
+    // font of its own resolution here.
+    virtual HFONT default_font() { return 0; }
 
     // Called with every string the DC draws, at its device position, before it is rasterised.
     virtual void text_drawn(const DeviceContext& dc, POINT device_origin, std::string_view text) {

@@ -162,6 +162,11 @@ void DrawShape(DeviceContext& dc, RECT r, SIZE corner, SpanMaker spans_of) {
     }
     if (RectEmpty(r)) return;
     const int w = pen.width;
+    if (w > 1 && pen.style != PS_INSIDEFRAME) {
+        // A wide pen is centred on the outline, which runs through the shape's outermost pixels.
+        const int before = w / 2, after = w - 1 - w / 2;
+        r = RECT{r.left - before, r.top - before, r.right + after, r.bottom + after};
+    }
     const RECT inner{r.left + w, r.top + w, r.right - w, r.bottom - w};
     const std::vector<Span> outer_spans = spans_of(r, corner);
     const std::vector<Span> inner_spans =

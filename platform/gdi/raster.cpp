@@ -39,6 +39,7 @@ Pattern RealizeBrush(DeviceContext& dc, HBRUSH handle) {
     for (std::size_t i = 0; i < 64; ++i) {
         const Px p = brush->pattern[i];
         Px out;
+        // FIXME: hatches are drawn on the background colour even in TRANSPARENT mode.
         if (brush->log.lbStyle == BS_HATCHED)
             out = SurfacePixel(dc, p == kBlack ? brush->log.lbColor : dc.state.bk_color);
         else if (brush->pattern_monochrome && !mono_surface)

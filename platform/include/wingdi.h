@@ -363,6 +363,7 @@ int GetPolyFillMode(HDC hdc);
 DWORD SetBrushOrg(HDC hdc, int x, int y);
 DWORD GetBrushOrg(HDC hdc);
 DWORD GetCurrentPosition(HDC hdc);
+DWORD GetDCOrg(HDC hdc); // where the DC's device (0, 0) lies on the screen, MAKELONG(x, y)
 COLORREF GetNearestColor(HDC hdc, COLORREF color);
 
 // Clipping (rectangles in logical units)

@@ -1,5 +1,5 @@
-// A window's menu bar on the screen: the bar sits right above the client area, as wide as it, and
-// its items are laid out for that width with the menu font.
+// A window's menu bar on the screen: the frame gives it a place under the caption (the window
+// manager's MenuBarRect), and its items are laid out for that width with the menu font.
 #pragma once
 
 #include "user/menu_layout.h"
@@ -21,10 +21,11 @@ std::optional<BarGeometry> WindowBar(HWND window);
 
 // The height of the bar for a window `width` wide, 0 when the window has no menu; what the frame
 // reserves for it above the client area.
-int BarHeight(HWND window, int width);
+int BarHeight(HWND window, HMENU menu, int width);
 
-// Draws the bar into a DC of the window's whole area, `bar` giving where (DC coordinates).
-void DrawBar(HWND window, HDC hdc, const RECT& bar);
+// Draws the window's bar `menu` into a DC of the window's whole area, `bar` giving where (window
+// coordinates, the line under the bar included).
+void DrawBar(HWND window, HMENU menu, HDC hdc, const RECT& bar);
 // Redraws the bar now, straight into the window's DC (a selection change in a menu session).
 void RedrawBar(HWND window);
 

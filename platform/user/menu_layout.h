@@ -54,6 +54,17 @@ struct PopupLayout {
 };
 PopupLayout LayoutPopup(const Menu& menu, const Metrics& metrics, const TextMeasure& measure);
 
+// Rectangle arithmetic of the menu code.
+constexpr RECT Offset(RECT r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+constexpr bool Contains(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+constexpr bool IsEmpty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
 // The item under a point given relative to the layout's origin, or -1.
 int HitTest(const std::vector<RECT>& items, POINT point);
 

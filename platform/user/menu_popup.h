@@ -8,7 +8,10 @@ namespace orv::menu {
 
 inline constexpr const char* kPopupClass = "#32768";
 
+// Made hidden, so that the session knows the window before its first paint; then shown without
+// taking the activation from the owner.
 HWND CreatePopupWindow(HWND owner, POINT at, SIZE size);
+void ShowPopupWindow(HWND window);
 
 // Implemented by the session: paints the pop-up that `window` shows.
 void PaintPopupWindow(HWND window, HDC hdc);

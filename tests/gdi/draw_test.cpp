@@ -142,6 +142,19 @@ TEST(Shapes, WidePenRectangleAndEllipse) {
     SelectObject(c.dc, GetStockObject(BLACK_PEN));
     DeleteObject(wide);
 
+    // Other wide pens are centred on the outline through the outermost pixels.
+    Canvas centred(10, 10);
+    HPEN three = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+    SelectObject(centred.dc, three);
+    SelectObject(centred.dc, GetStockObject(NULL_BRUSH));
+    Rectangle(centred.dc, 2, 2, 8, 8);
+    EXPECT_EQ(centred.rows()[0], "..........");
+    EXPECT_EQ(centred.rows()[1], ".########.");
+    EXPECT_EQ(centred.rows()[4], ".###..###.");
+    EXPECT_EQ(centred.rows()[8], ".########.");
+    SelectObject(centred.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(three);
+
     Canvas e(9, 7);
     SelectObject(e.dc, GetStockObject(BLACK_BRUSH));
     Ellipse(e.dc, 0, 0, 9, 7);

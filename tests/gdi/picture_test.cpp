@@ -1,6 +1,7 @@
 // Whole pictures: the transparent-bitmap composition done with BitBlt steps, and larger drawings
 // checked by the hash of their pixels.
 #include "canvas.h"
+#include "demo_scene.h"
 
 namespace {
 
@@ -123,6 +124,13 @@ TEST(Pictures, ShapesPatternAndText) {
     for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(pattern), HGDIOBJ(pattern_brush), HGDIOBJ(font)})
         DeleteObject(o);
     ExpectPictureHash(c, 0xc89d16ceb076b69aull, "shapes");
+}
+
+// The demo picture: text in every substituted face, lines, shapes, a pattern and a transparent bitmap.
+TEST(Pictures, DemoScene) {
+    Canvas c(640, 480);
+    DrawDemoScene(c.dc, 640, 480);
+    ExpectPictureHash(c, 0x12e7388e95b215acull, "demo");
 }
 
 } // namespace

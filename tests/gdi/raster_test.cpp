@@ -183,6 +183,7 @@ TEST(WindowDC, ClipsToVisibleRectanglesAndMoves) {
     // An XOR over overlapping visible rectangles touches each pixel once.
     PatBlt(window, -5, -5, 50, 50, DSTINVERT);
     EXPECT_EQ(screen.rows()[1], "..........");
+    EXPECT_EQ(GetDCOrg(window), MAKELONG(2, 1));
     orv::gdi::SetVisibleRegion(window, POINT{0, 0}, {RECT{0, 3, 2, 4}});
     PatBlt(window, 0, 0, 10, 10, BLACKNESS);
     EXPECT_EQ(screen.rows()[3], "##........");
@@ -194,6 +195,36 @@ TEST(WindowDC, ClipsToVisibleRectanglesAndMoves) {
     RestoreDC(window, -1);
     EXPECT_EQ(screen.rows()[0], "........#.");
     DeleteDC(window);
+}
+
+TEST(Regions, CombineAndClip) {
+    HRGN a = CreateRectRgn(0, 0, 4, 2), b = CreateRectRgn(2, 0, 6, 2), r = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(CombineRgn(r, a, b, RGN_OR), SIMPLEREGION);
+    RECT box{};
+    GetRgnBox(r, &box);
+    EXPECT_EQ(box.right, 6);
+    EXPECT_EQ(CombineRgn(r, a, b, RGN_XOR), COMPLEXREGION);
+    EXPECT_FALSE(PtInRegion(r, 3, 1));
+    EXPECT_TRUE(PtInRegion(r, 5, 1));
+    EXPECT_EQ(CombineRgn(r, a, b, RGN_DIFF), SIMPLEREGION);
+    EXPECT_EQ(CombineRgn(r, a, a, RGN_DIFF), NULLREGION);
+
+    Canvas c(8, 1);
+    CombineRgn(r, a, b, RGN_XOR);
+    SelectClipRgn(c.dc, r);
+    PatBlt(c.dc, 0, 0, 8, 1, BLACKNESS);
+    EXPECT_EQ(GetPixel(c.dc, 2, 0), CLR_INVALID); // outside the clip, as Windows answers
+    GetClipBox(c.dc, &box);
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.right, 6);
+    ExcludeClipRect(c.dc, 0, 0, 1, 1);
+    EXPECT_FALSE(PtVisible(c.dc, 0, 0));
+    EXPECT_TRUE(PtVisible(c.dc, 1, 0));
+    SelectClipRgn(c.dc, 0);
+    EXPECT_TRUE(PtVisible(c.dc, 3, 0));
+    EXPECT_EQ(c.rows()[0], "##..##..");
+    for (HRGN h : {a, b, r})
+        DeleteObject(h);
 }
 
 TEST(DcState, SaveAndRestoreWhole) {

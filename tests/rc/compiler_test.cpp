@@ -156,7 +156,8 @@ TEST(Compiler, IdsComeFromAnIncludedHeaderOfDefines) {
     Folder folder;
     folder.write("ids.h",
                  "#ifndef IDS_H\n#define IDS_H\n// C code in a header is not read\nint f(void);\n"
-                 "#define IDD_NAME 10\n#define IDD_PHONE (IDD_NAME + 1)\n#define NUMBERED 42\n#endif\n");
+                 "#define IDD_NAME 10 /* the name */\n#define IDD_PHONE (IDD_NAME /* and\n one */ + 1)\n"
+                 "#define NUMBERED 42 // a dialog\n#endif\n");
     const std::string rc =
         folder.write("a.rc", "#include \"ids.h\"\n#include <windows.h>\n"
                              "#ifdef IDD_NAME\nNUMBERED DIALOG 0, 0, 1, 1\nBEGIN\n"

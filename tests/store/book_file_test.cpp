@@ -1,5 +1,7 @@
 #include "store_support.h"
 
+#include "store/piece_reader.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +149,14 @@ TEST_F(BookFileTest, ReadFileLineGivesPiecesAndLineEnds) {
         while (ReadFileLine(f, buffer.data(), c.size, &ended))
             got.push_back({buffer.data(), ended == TRUE});
         std::fclose(f);
+        // The loader's own reader gives the same pieces.
+        f = std::fopen(Path("lines").c_str(), "rb");
+        PieceReader reader(f);
+        std::vector<Piece> fast;
+        while (reader.next(buffer.data(), c.size, &ended))
+            fast.push_back({buffer.data(), ended == TRUE});
+        std::fclose(f);
+        EXPECT_EQ(fast, got) << testing::PrintToString(c.bytes);
         ASSERT_EQ(got.size(), c.pieces.size()) << testing::PrintToString(c.bytes);
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].text, c.pieces[i].text) << testing::PrintToString(c.bytes) << " piece " << i;

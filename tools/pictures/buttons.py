@@ -78,7 +78,7 @@ def edit_card(p):
 
 def waste_bin(p, full):
     body = 'd' if full else 'w'
-    rib = 'k' if full else 'l'
+    rib = 'k' if full else 'd'
     p.polygon([(11, 10), (37, 10), (34, 38), (14, 38)], body, 'k')
     for x in (17, 21, 24, 27, 31):
         p.line(x, 14, x + (0 if x == 24 else (1 if x < 24 else -1)), 35, rib)
@@ -122,7 +122,7 @@ def telephone(p, x, y):
     p.ellipse(x + 10, y + 11, x + 21, y + 22, 'w', 'k')
     for dx, dy in ((5, 2), (8, 4), (9, 7), (8, 10), (2, 2), (2, 9), (5, 11)):
         p.put(x + 10 + dx, y + 11 + dy, 'd')
-    p.rect(x + 14, y + 15, x + 17, y + 18, 'l', 'k')
+    p.rect(x + 14, y + 15, x + 17, y + 18, 'w', 'k')
     p.rect(x + 6, y + 6, x + 8, y + 9, 'k')
     p.rect(x + 23, y + 6, x + 25, y + 9, 'k')
     p.polygon([(x + 3, y + 1), (x + 29, y + 1), (x + 31, y + 4), (x + 31, y + 8), (x + 21, y + 8),
@@ -146,19 +146,24 @@ def card_file(p, x, y):
     p.rect(x + 10, y + 15, x + 16, y + 17, 'w', 'k')
 
 
-def magnifier(p, x, y):
-    """A magnifying glass whose lens has its top left at (x, y), handle down to the right."""
-    p.line(x + 13, y + 13, x + 19, y + 19, 'k', 3)
-    p.line(x + 14, y + 14, x + 19, y + 19, 'y')
-    p.ellipse(x, y, x + 15, y + 15, 'C', 'k')
-    p.ellipse(x + 1, y + 1, x + 14, y + 14, None, 'k')
-    p.line(x + 4, y + 5, x + 6, y + 3, 'w')
-    p.line(x + 4, y + 6, x + 4, y + 6, 'w')
+def magnifier(p, x, y, size=16):
+    """A magnifying glass whose lens has its top left at (x, y); what lies under the glass is tinted."""
+    end = x + size - 1
+    p.line(end - 2, end - x + y - 2, end + 8, end - x + y + 8, 'k', 4)
+    p.line(end - 1, end - x + y - 1, end + 8, end - x + y + 8, 'y', 2)
+    lens = p.ellipse(x, y, end, y + size - 1)
+    for (px, py) in lens:
+        if p.get(px, py) in ('l', 'w'):
+            p.put(px, py, 'C')
+    p.ellipse(x, y, end, y + size - 1, None, 'k')
+    p.ellipse(x + 1, y + 1, end - 1, y + size - 2, None, 'k')
+    p.line(x + 4, y + 6, x + 6, y + 4, 'w')
+    p.line(x + 4, y + 7, x + 7, y + 4, 'w')
 
 
 def find(p):
-    card_file(p, 6, 14)
-    magnifier(p, 18, 3)
+    card_file(p, 5, 15)
+    magnifier(p, 18, 3, 17)
 
 
 def door(p):
@@ -182,7 +187,7 @@ def printer(p):
     p.line(5, 33, 42, 33, 'd')
     p.line(42, 23, 42, 33, 'd')
     p.rect(10, 26, 37, 29, 'k')
-    p.rect(36, 23, 39, 24, 'G', 'k')
+    p.rect(36, 23, 39, 25, 'G', 'k')
     p.rect(8, 34, 39, 37, 'd', 'k')
 
 

@@ -14,11 +14,11 @@ def icon():
 def rolodex1():
     p = icon()
     # The drum of cards round the axle, seen by their edges, tabs standing up over the top.
-    drum = p.ellipse(4, 2, 27, 36, 'w', 'k')
+    drum = p.shape(lambda x, y: ((x - 16) / 12) ** 4 + ((y - 17) / 15) ** 4 <= 1, 'w', 'k')
     for y in range(5, 28, 2):
         p.replace('w', 'l', {(x, y) for (x, yy) in drum if yy == y})
-    for x, y, colour in ((8, 3, 'Y'), (14, 0, 'C'), (20, 2, 'G')):
-        p.rect(x, y, x + 4, y + 4, colour, 'k')
+    for x, y, colour in ((8, 2, 'Y'), (14, 0, 'C'), (20, 1, 'G')):
+        p.rect(x, y, x + 4, y + 3, colour, 'k')
     # The base and the two arms that carry the axle.
     p.polygon([(4, 27), (28, 27), (31, 31), (1, 31)], 'd', 'k')
     p.line(3, 30, 29, 30, 'k')
@@ -71,7 +71,7 @@ def phone_up():
     p.line(x + 2, y + 25, x + 30, y + 25, 'r')
     p.line(x + 27, y + 16, x + 29, y + 24, 'r')
     p.ellipse(x + 11, y + 15, x + 20, y + 24, 'w', 'k')
-    p.rect(x + 14, y + 18, x + 17, y + 21, 'l', 'k')
+    p.rect(x + 14, y + 18, x + 17, y + 21, 'w', 'k')
     p.rect(x + 5, y + 11, x + 8, y + 14, 'k')
     p.rect(x + 23, y + 11, x + 26, y + 14, 'k')
     # The cord, coiled, from the base up to the receiver.

@@ -8,7 +8,7 @@ def luarrow():
     p = Pixmap(32, 32)
     # The raised arm, in its sleeve, and the pointing hand at its end.
     p.line(5, 5, 15, 15, 'k', 4)
-    p.line(6, 6, 16, 16, 'R', 2)
+    p.line(6, 6, 16, 16, 'B', 2)
     p.art("""
         kk.....
         kwk....
@@ -18,14 +18,14 @@ def luarrow():
         ..kwwk.
         ...kk..""", 1, 1)
     # Legs and shoes.
-    p.rect(15, 23, 18, 29, 'b', 'k')
-    p.rect(20, 23, 23, 29, 'b', 'k')
+    p.rect(15, 23, 18, 29, 'd', 'k')
+    p.rect(20, 23, 23, 29, 'd', 'k')
     p.rect(13, 29, 18, 31, 'k')
     p.rect(20, 29, 25, 31, 'k')
     # The body, the other arm hanging down, and the head.
-    p.polygon([(14, 12), (25, 12), (24, 24), (15, 24)], 'R', 'k')
+    p.polygon([(14, 12), (25, 12), (24, 24), (15, 24)], 'B', 'k')
     p.line(24, 13, 27, 22, 'k', 3)
-    p.line(25, 14, 27, 21, 'R')
+    p.line(25, 14, 27, 21, 'B')
     p.rect(26, 22, 28, 24, 'w', 'k')
     p.ellipse(15, 2, 23, 11, 'w', 'k')
     p.put(17, 5, 'k')

@@ -160,6 +160,25 @@ void Lexer::process(const std::string& text, const std::string& path, bool heade
                         ++pos;
                     break;
                 }
+                if (text[pos] == '/' && pos + 1 < text.size() && text[pos + 1] == '*') {
+                    // A comment in a directive ("#define ID 5 /* the name */") is a blank; it may
+                    // run over lines, and the directive goes on after it.
+                    const std::size_t close = text.find("*/", pos + 2);
+                    if (close == std::string::npos) throw CompileError(where, "unterminated comment");
+                    where.line += static_cast<int>(std::count(text.begin() + static_cast<long>(pos),
+                                                              text.begin() + static_cast<long>(close), '\n'));
+                    pos = close + 2;
+                    line += ' ';
+                    continue;
+                }
+                if (text[pos] == '"') { // a string keeps what looks like a comment inside it
+                    const std::size_t close = text.find('"', pos + 1);
+                    const std::size_t newline = std::min(text.find('\n', pos + 1), text.size());
+                    const std::size_t end = close < newline ? close + 1 : newline;
+                    line.append(text, pos, end - pos);
+                    pos = end;
+                    continue;
+                }
                 line += text[pos++];
             }
             directive(line, start, path);

@@ -1,4 +1,8 @@
 // The parser: MENU, DIALOG, BITMAP, ICON and CURSOR statements over the lexer's tokens.
+//
+// In this file: the names and statement table; then the Parser class in sections: tokens,
+// expressions (numbers and styles), resources (names, pictures), menus, dialogs (the template's
+// statements, then its controls).
 #include <algorithm>
 #include <filesystem>
 #include <map>

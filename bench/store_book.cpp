@@ -1,0 +1,152 @@
+// Loading and saving phone books of 1,000 and 32,767 cards, each measured beside a baseline that
+// does only the file work: reading the same file line by line with fgets into a 250-byte buffer,
+// and writing the same bytes with fwrite line by line. The load also reports the memory the
+// loaded book holds against its notes bytes plus 128 bytes a card.
+// bench-libs: orvstore
+#include "kernel/memory_hooks.h"
+#include "store/book_file.h"
+#include "store/card_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "orv-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+// Names and numbers of realistic length; half the cards have 200 bytes of notes over 3 lines.
+void FillStore(int cards, std::uint64_t& notes_bytes) {
+    static const char* first[] = {"Anna", "Robert", "Mei", "Olusegun", "Katarzyna", "Luis", "Ingrid", "Tom"};
+    static const char* last[] = {"Abbott", "Nakamura", "Fischer", "Okafor", "Garcia-Lopez", "Chen", "Evans"};
+    static const char* types[] = {"home", "work", "car", ""};
+    std::mt19937 rng(7);
+    ClearCardStore();
+    notes_bytes = 0;
+    for (int i = 0; i < cards; ++i) {
+        Card card{};
+        std::snprintf(card.name, sizeof card.name, "%s, %s %d", last[rng() % 7], first[rng() % 8], i);
+        std::snprintf(card.phone, sizeof card.phone, "(555) %03u-%04u", static_cast<unsigned>(rng() % 1000),
+                      static_cast<unsigned>(rng() % 10000));
+        std::snprintf(card.type, sizeof card.type, "%s", types[rng() % 4]);
+        std::string notes;
+        if (i % 2 == 0) {
+            notes = std::string(64, 'a' + static_cast<char>(i % 26)) + "\r\n" + std::string(64, 'b') +
+                    "\r\n" + std::string(68, 'c');
+            notes_bytes += notes.size();
+        }
+        StoreNotes(notes.c_str(), &card.notes_offset);
+        card.notes_length = static_cast<std::int16_t>(notes.size());
+        if (!AppendCard(&card)) std::abort();
+    }
+}
+
+// The book file of each size, written once through the store.
+struct Book {
+    std::string path;
+    std::string bytes;
+    std::uint64_t notes_bytes = 0;
+};
+
+const Book& BookOf(int cards) {
+    static std::map<int, Book> books;
+    Book& book = books[cards];
+    if (book.path.empty()) {
+        FillStore(cards, book.notes_bytes);
+        book.path = (Folder() / ("book" + std::to_string(cards) + ".ocf")).string();
+        if (SaveBookFile(book.path.c_str()) != 1) std::abort();
+        ClearCardStore();
+        std::ifstream in(book.path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        book.bytes = s.str();
+    }
+    return book;
+}
+
+void BM_LoadBookFile(benchmark::State& state) {
+    const Book& book = BookOf(static_cast<int>(state.range(0)));
+    double held = 0;
+    for (auto _ : state) {
+        ClearCardStore();
+        if (LoadBookFile(book.path.c_str()) != 1) state.SkipWithError("load failed");
+        state.PauseTiming();
+        held = static_cast<double>(orv::kernel::CurrentMemoryFigures().reserved_bytes);
+        state.ResumeTiming();
+    }
+    const double needed = static_cast<double>(book.notes_bytes) + 128.0 * static_cast<double>(state.range(0));
+    state.counters["held_vs_needed"] = held / needed;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.bytes.size()));
+    ClearCardStore();
+}
+
+void BM_LoadBaselineFgets(benchmark::State& state) {
+    const Book& book = BookOf(static_cast<int>(state.range(0)));
+    char line[250];
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(book.path.c_str(), "rb");
+        std::size_t lines = 0;
+        while (std::fgets(line, sizeof line, f))
+            ++lines;
+        std::fclose(f);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.bytes.size()));
+}
+
+void BM_SaveBookFile(benchmark::State& state) {
+    const Book& book = BookOf(static_cast<int>(state.range(0)));
+    ClearCardStore();
+    LoadBookFile(book.path.c_str());
+    const std::string out = (Folder() / "saved.ocf").string();
+    for (auto _ : state)
+        if (SaveBookFile(out.c_str()) != 1) state.SkipWithError("save failed");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.bytes.size()));
+    ClearCardStore();
+}
+
+void BM_SaveBaselineFwrite(benchmark::State& state) {
+    const Book& book = BookOf(static_cast<int>(state.range(0)));
+    // The same bytes, cut at the same line ends the store writes.
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < book.bytes.size();) {
+        std::size_t end = book.bytes.find('\n', at);
+        end = end == std::string::npos ? book.bytes.size() : end + 1;
+        lines.emplace_back(book.bytes.data() + at, end - at);
+        at = end;
+    }
+    const std::string out = (Folder() / "baseline.ocf").string();
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(out.c_str(), "wb");
+        for (const auto& line : lines)
+            std::fwrite(line.data(), 1, line.size(), f);
+        std::fclose(f);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.bytes.size()));
+}
+
+BENCHMARK(BM_LoadBookFile)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBaselineFgets)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBookFile)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBaselineFwrite)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+} // namespace

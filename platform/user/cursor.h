@@ -1,0 +1,26 @@
+// The standard cursors the window manager itself shows (the arrow, the sizing arrows, the hourglass).
+#pragma once
+
+#include "wintypes.h"
+
+namespace orv::user {
+
+// Standard cursor ids, as MAKEINTRESOURCE gives them (IDC_ARROW ...).
+inline constexpr WORD kIdcArrow = 32512;
+inline constexpr WORD kIdcIbeam = 32513;
+inline constexpr WORD kIdcWait = 32514;
+inline constexpr WORD kIdcCross = 32515;
+inline constexpr WORD kIdcUpArrow = 32516;
+inline constexpr WORD kIdcSize = 32640;
+inline constexpr WORD kIdcIcon = 32641;
+inline constexpr WORD kIdcSizeNwse = 32642;
+inline constexpr WORD kIdcSizeNesw = 32643;
+inline constexpr WORD kIdcSizeWe = 32644;
+inline constexpr WORD kIdcSizeNs = 32645;
+
+// The cursor of a standard id (LoadCursor(0, IDC_x)), or 0 while no resource layer provides it.
+HCURSOR StandardCursor(WORD id);
+using StandardCursorLoader = HCURSOR (*)(WORD id);
+void SetStandardCursorLoader(StandardCursorLoader loader);
+
+} // namespace orv::user

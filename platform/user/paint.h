@@ -1,0 +1,24 @@
+// Painting: update regions, the visible parts of windows, and the DCs over the screen bitmap.
+#pragma once
+
+#include "user/window.h"
+
+namespace orv::user {
+
+// Marks every window that shows part of `screen` (screen coordinates) for repainting there: client
+// parts with erasing, frames with WM_NCPAINT. Used when windows move, appear or go away.
+void InvalidateScreenArea(const RECT& screen);
+// Marks a window whole (frame and client) and, with `children`, its descendants.
+void InvalidateWhole(HWND hwnd, bool children);
+// The parts of a window on screen that no other window covers, screen coordinates. `client` limits it
+// to the client area; children are left out when the window has WS_CLIPCHILDREN (or `clip_children`).
+RectSet VisibleRegion(HWND hwnd, bool client, bool clip_children);
+
+LRESULT PaintDesktopBackground(HWND desktop, HDC hdc);
+void PaintDesktop(HWND desktop);
+
+// The screen bitmap changed inside `screen`: tell the backend at the next idle moment.
+void NoteScreenChanged(const RECT& screen);
+void PresentScreen();
+
+} // namespace orv::user

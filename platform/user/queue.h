@@ -1,0 +1,34 @@
+// The one message queue of the task, and what the files that feed it offer to GetMessage.
+#pragma once
+
+#include "winuser.h"
+
+namespace orv::user {
+
+// Input after hit-testing, waiting to be retrieved (input.cpp cooks raw input into it).
+void QueueInput(const MSG& msg);
+// Cooks the oldest raw input event into the input queue; false when there is none.
+bool CookNextInput();
+// A retrieved key or mouse message updates the state GetKeyState reports.
+void NoteRetrievedInput(const MSG& msg);
+
+// paint.cpp: a window (matching the filter) that needs WM_PAINT, parents before children; 0 if none.
+HWND FindWindowToPaint(HWND filter);
+// timer.cpp: the WM_TIMER of a due timer (matching the filter); with `remove` the timer is rearmed.
+bool TakeDueTimer(HWND filter, bool remove, MSG* out);
+// Drops the posted messages and timers of a window being destroyed.
+void ForgetWindowMessages(HWND hwnd);
+void ForgetWindowTimers(HWND hwnd);
+
+// The cursor position and the time stamp new messages get.
+POINT CursorPos();
+void SetCursorPosInternal(POINT p);
+
+} // namespace orv::user
+
+namespace orv::user {
+// TranslateMessage's characters are the next messages retrieved.
+void PostFront(const MSG& msg);
+// The WH_MOUSE chain: true when a hook swallowed the message.
+bool CallMouseHooks(UINT message, MOUSEHOOKSTRUCT& data, bool remove);
+} // namespace orv::user

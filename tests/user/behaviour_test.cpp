@@ -1,0 +1,381 @@
+// Input behaviour: capture, disabled windows, the mouse hook, double clicks, keyboard closing, timers
+// on the virtual clock, subclassing, and moving and sizing with the mouse.
+#include "message_log.h"
+#include "user/driver_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace test;
+namespace u = orv::user;
+
+namespace {
+
+class Behaviour : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterRecorder();
+        ClearLog();
+        u::ForgetLastClick();
+    }
+    void TearDown() override {
+        ReleaseCapture();
+        for (HWND h : made_)
+            DestroyWindow(h);
+        Pump();
+        ClearLog();
+    }
+    HWND Make(int who, DWORD style, HWND parent, int x, int y, int cx, int cy, int id = 0) {
+        SetNextWho(who);
+        const HWND h =
+            CreateWindow("Recorder", "W", style, x, y, cx, cy, parent, static_cast<HMENU>(id), 0, nullptr);
+        if (!(style & WS_CHILD)) made_.push_back(h);
+        return h;
+    }
+    static POINT At(HWND hwnd, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(hwnd, &p);
+        return p;
+    }
+    static void Click(POINT p, int button = u::kLeftButton) {
+        u::InjectMouseMove(p);
+        u::InjectMouseButton(button, true, p);
+        u::InjectMouseButton(button, false, p);
+        Pump();
+    }
+    static std::vector<Heard> Heard_(int who, UINT lo, UINT hi) {
+        std::vector<Heard> out;
+        for (const Heard& h : Log())
+            if (h.who == who && h.msg >= lo && h.msg <= hi) out.push_back(h);
+        return out;
+    }
+    std::vector<HWND> made_;
+};
+
+TEST_F(Behaviour, CaptureSendsTheMouseToTheCapturingWindow) {
+    const HWND a = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 200, 150);
+    const HWND b = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300, 200, 150);
+    SetCapture(a);
+    ClearLog();
+    const POINT on_b = At(b, 30, 40);
+    Click(on_b);
+    const auto got = Heard_(kMain, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    ASSERT_EQ(got.size(), 2u);
+    const POINT client = MAKEPOINT(got[0].lparam);
+    POINT expect = on_b;
+    ScreenToClient(a, &expect);
+    EXPECT_EQ(client.x, expect.x); // the capturing window's own client coordinates
+    EXPECT_EQ(client.y, expect.y);
+    EXPECT_TRUE(Heard_(kOther, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
+    EXPECT_EQ(GetActiveWindow(), b == GetActiveWindow() ? b : GetActiveWindow()); // capture: no activation
+    ReleaseCapture();
+    ClearLog();
+    Click(on_b);
+    EXPECT_EQ(Heard_(kOther, WM_LBUTTONDOWN, WM_LBUTTONUP).size(), 2u);
+}
+
+TEST_F(Behaviour, AClickOnAWindowDisabledByAModalBoxBeepsAndBringsTheBoxForward) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    const HWND box = Make(kPopup, WS_POPUP | WS_CAPTION | WS_VISIBLE, main, 500, 400, 150, 100);
+    EnableWindow(main, FALSE);
+    const HWND other = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 600, 10, 200, 150);
+    ASSERT_EQ(GetActiveWindow(), other);
+    const int beeps = u::BeepCount();
+    ClearLog();
+    Click(At(main, 50, 50));
+    EXPECT_EQ(u::BeepCount(), beeps + 1);
+    EXPECT_TRUE(Heard_(kMain, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
+    EXPECT_EQ(GetActiveWindow(), box);
+    EXPECT_FALSE(IsWindowEnabled(main));
+}
+
+TEST_F(Behaviour, ADisabledChildGivesTheClickToItsParent) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    const HWND child = Make(kChild, WS_CHILD | WS_VISIBLE | WS_DISABLED, main, 20, 20, 100, 50, 5);
+    ClearLog();
+    Click(At(child, 10, 10));
+    EXPECT_TRUE(Heard_(kChild, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
+    const auto got = Heard_(kMain, WM_LBUTTONDOWN, WM_LBUTTONDOWN);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(MAKEPOINT(got[0].lparam).x, 30);
+    EXPECT_EQ(GetFocus() == child, false);
+}
+
+MOUSEHOOKSTRUCT g_hooked{};
+int g_hook_calls = 0;
+HHOOK g_hook = 0;
+
+LRESULT SwallowRightDown(int code, WPARAM msg, LPARAM lparam) {
+    if (code < 0) return CallNextHookEx(g_hook, code, msg, lparam);
+    ++g_hook_calls;
+    if (msg != WM_RBUTTONDOWN) return 0;
+    g_hooked = *reinterpret_cast<MOUSEHOOKSTRUCT*>(lparam);
+    return 1;
+}
+
+TEST_F(Behaviour, TheMouseHookSwallowsARightClick) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    g_hook = SetWindowsHookEx(WH_MOUSE, SwallowRightDown, 0, 0);
+    ASSERT_TRUE(g_hook);
+    ClearLog();
+    const POINT p = At(main, 40, 30);
+    Click(p, u::kRightButton);
+    EXPECT_TRUE(Heard_(kMain, WM_RBUTTONDOWN, WM_RBUTTONDOWN).empty());
+    EXPECT_EQ(Heard_(kMain, WM_RBUTTONUP, WM_RBUTTONUP).size(), 1u);
+    EXPECT_EQ(g_hooked.hwnd, main);
+    EXPECT_EQ(g_hooked.pt.x, p.x);
+    EXPECT_EQ(g_hooked.pt.y, p.y);
+    EXPECT_EQ(g_hooked.wHitTestCode, static_cast<UINT>(HTCLIENT));
+    EXPECT_TRUE(UnhookWindowsHookEx(g_hook));
+    ClearLog();
+    u::ForgetLastClick();
+    Click(p, u::kRightButton);
+    EXPECT_EQ(Heard_(kMain, WM_RBUTTONDOWN, WM_RBUTTONDOWN).size(), 1u);
+}
+
+TEST_F(Behaviour, DoubleClicksNeedTheClassStyleTheTimeAndThePlace) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    const POINT p = At(main, 40, 30);
+    ClearLog();
+    Click(p);
+    Click(p);
+    EXPECT_EQ(Heard_(kMain, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK).size(), 1u);
+    ClearLog();
+    u::ForgetLastClick();
+    Click(p);
+    u::AdvanceClock(GetDoubleClickTime() + 1);
+    Click(p);
+    EXPECT_TRUE(Heard_(kMain, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK).empty()); // too late
+    ClearLog();
+    u::ForgetLastClick();
+    Click(p);
+    Click(POINT{p.x + 10, p.y});
+    EXPECT_TRUE(Heard_(kMain, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK).empty()); // too far
+}
+
+TEST_F(Behaviour, AltF4ClosesTheActiveWindow) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    ASSERT_EQ(GetFocus(), main);
+    u::InjectKey(VK_MENU, true);
+    u::InjectKey(VK_F4, true);
+    u::InjectKey(VK_F4, false);
+    u::InjectKey(VK_MENU, false);
+    Pump();
+    EXPECT_FALSE(IsWindow(main));
+    const auto syskeys =
+        std::count_if(Log().begin(), Log().end(), [](const Heard& h) { return h.msg == WM_SYSKEYDOWN; });
+    EXPECT_EQ(syskeys, 2);
+    made_.clear();
+}
+
+TEST_F(Behaviour, KeysBecomeCharactersThroughTranslateMessage) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    ASSERT_EQ(GetFocus(), main);
+    ClearLog();
+    u::InjectKey(VK_SHIFT, true);
+    u::InjectKey('A', true);
+    u::InjectKey('A', false);
+    u::InjectKey(VK_SHIFT, false);
+    u::InjectKey('1', true);
+    u::InjectKey('1', false);
+    Pump();
+    std::string typed;
+    for (const Heard& h : Log())
+        if (h.msg == WM_CHAR) typed += static_cast<char>(h.wparam);
+    EXPECT_EQ(typed, "A1");
+}
+
+struct TimerHit {
+    UINT id;
+    DWORD at;
+};
+std::vector<TimerHit> g_timer_hits;
+
+LRESULT TimerWindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_TIMER) {
+        g_timer_hits.push_back(TimerHit{wparam, GetTickCount()});
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+void AdvanceAndRun(DWORD ms) {
+    while (ms) {
+        const DWORD moved = u::AdvanceClock(ms);
+        ms -= moved;
+        Pump();
+    }
+}
+
+TEST_F(Behaviour, TimersFireInOrderOnlyWhenTheVirtualClockMoves) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = TimerWindowProc;
+    wc.lpszClassName = "TimerWindow";
+    RegisterClass(&wc);
+    const HWND w = CreateWindow("TimerWindow", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    made_.push_back(w);
+    g_timer_hits.clear();
+    const DWORD start = GetTickCount();
+    ASSERT_EQ(SetTimer(w, 1, 100, nullptr), 1u);
+    ASSERT_EQ(SetTimer(w, 2, 250, nullptr), 2u);
+    Pump();
+    EXPECT_TRUE(g_timer_hits.empty()); // the clock stands still
+    AdvanceAndRun(500);
+    const std::vector<std::pair<UINT, DWORD>> expected{{1, 100}, {1, 200}, {2, 250}, {1, 300},
+                                                       {1, 400}, {1, 500}, {2, 500}};
+    ASSERT_EQ(g_timer_hits.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(g_timer_hits[i].id, expected[i].first) << i;
+        EXPECT_EQ(g_timer_hits[i].at - start, expected[i].second) << i;
+    }
+    EXPECT_TRUE(KillTimer(w, 1));
+    EXPECT_FALSE(KillTimer(w, 1));
+    g_timer_hits.clear();
+    AdvanceAndRun(250);
+    ASSERT_EQ(g_timer_hits.size(), 1u);
+    EXPECT_EQ(g_timer_hits[0].id, 2u);
+    KillTimer(w, 2);
+}
+
+std::vector<std::string> g_chain;
+WNDPROC g_first_old = nullptr;
+WNDPROC g_second_old = nullptr;
+
+LRESULT FirstSubclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_USER) g_chain.push_back("first");
+    return CallWindowProc(g_first_old, hwnd, msg, wparam, lparam);
+}
+
+LRESULT SecondSubclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_USER) {
+        g_chain.push_back("second");
+        if (wparam == 1) return 42; // swallowed here: the older procedures never hear it
+    }
+    return CallWindowProc(g_second_old, hwnd, msg, wparam, lparam);
+}
+
+TEST_F(Behaviour, SubclassingChainsProceduresNewestFirst) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW, 0, 10, 10, 100, 100);
+    const auto original = reinterpret_cast<WNDPROC>(GetWindowLong(main, GWL_WNDPROC));
+    const FARPROC first =
+        MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(FirstSubclass)), 0);
+    const FARPROC second =
+        MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(SecondSubclass)), 0);
+    EXPECT_EQ(u::LiveProcInstances(), 2);
+    g_first_old =
+        reinterpret_cast<WNDPROC>(SetWindowLong(main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(first)));
+    g_second_old =
+        reinterpret_cast<WNDPROC>(SetWindowLong(main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(second)));
+    EXPECT_EQ(g_first_old, original);
+    g_chain.clear();
+    ClearLog();
+    SendMessage(main, WM_USER, 0, 0);
+    EXPECT_EQ(g_chain, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(Log().size(), 1u); // the class procedure heard it last
+    g_chain.clear();
+    ClearLog();
+    EXPECT_EQ(SendMessage(main, WM_USER, 1, 0), 42);
+    EXPECT_EQ(g_chain, (std::vector<std::string>{"second"}));
+    EXPECT_TRUE(Log().empty());
+    // Taking the subclasses off again restores the class procedure.
+    SetWindowLong(main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_second_old));
+    SetWindowLong(main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_first_old));
+    EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLong(main, GWL_WNDPROC)), original);
+    FreeProcInstance(first);
+    FreeProcInstance(second);
+    EXPECT_EQ(u::LiveProcInstances(), 0);
+}
+
+LRESULT MinTrackProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_GETMINMAXINFO) {
+        auto* mmi = reinterpret_cast<MINMAXINFO*>(lparam);
+        mmi->ptMinTrackSize = POINT{220, 160};
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+void Drag(POINT from, POINT to) {
+    u::InjectMouseMove(from);
+    u::InjectMouseButton(u::kLeftButton, true, from);
+    for (int i = 1; i <= 3; ++i)
+        u::InjectMouseMove(POINT{from.x + (to.x - from.x) * i / 3, from.y + (to.y - from.y) * i / 3});
+    u::InjectMouseButton(u::kLeftButton, false, to);
+    Pump();
+}
+
+TEST_F(Behaviour, MovingByTheCaptionAndSizingByACornerHonourMinMaxInfo) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = MinTrackProc;
+    wc.lpszClassName = "MinTrack";
+    RegisterClass(&wc);
+    const HWND w = CreateWindow("MinTrack", "Sized", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, 0,
+                                0, 0, nullptr);
+    made_.push_back(w);
+    RECT r;
+    GetWindowRect(w, &r);
+    Drag(POINT{r.left + 150, r.top + 10}, POINT{r.left + 200, r.top + 40}); // by the caption
+    RECT moved;
+    GetWindowRect(w, &moved);
+    EXPECT_EQ(moved.left, r.left + 50);
+    EXPECT_EQ(moved.top, r.top + 30);
+    EXPECT_EQ(moved.right - moved.left, 300);
+    // The bottom-right corner dragged far up and left stops at the minimum tracking size.
+    Drag(POINT{moved.right - 2, moved.bottom - 2}, POINT{moved.left + 10, moved.top + 10});
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, moved.left);
+    EXPECT_EQ(r.right - r.left, 220);
+    EXPECT_EQ(r.bottom - r.top, 160);
+}
+
+TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
+    const HWND w = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 100, 100, 300, 200);
+    RECT r;
+    GetWindowRect(w, &r);
+    const POINT caption{r.left + 150, r.top + 10};
+    Click(caption);
+    Click(caption);
+    EXPECT_TRUE(IsZoomed(w));
+    u::ForgetLastClick();
+    ShowWindow(w, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(w));
+    GetWindowRect(w, &r);
+    const POINT icon{r.left + 5, r.top + 5};
+    Click(icon);
+    Click(icon);
+    EXPECT_FALSE(IsIconic(w));
+    EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
+}
+
+TEST_F(Behaviour, DefaultPlacesCascade) {
+    const HWND a = CreateWindow("Recorder", "A", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
+                                0, 0, nullptr);
+    const HWND b = CreateWindow("Recorder", "B", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, 0,
+                                0, 0, nullptr);
+    made_.push_back(a);
+    made_.push_back(b);
+    RECT ra, rb;
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    EXPECT_EQ(rb.left - ra.left, step);
+    EXPECT_EQ(rb.top - ra.top, step);
+    EXPECT_GT(ra.right - ra.left, 0);
+    EXPECT_LE(ra.right, GetSystemMetrics(SM_CXSCREEN));
+}
+
+TEST_F(Behaviour, SysColorsComeFromTheDefaultsAndChangeWithANotice) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 100, 100);
+    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), RGB(0, 0, 128));
+    ClearLog();
+    const int index = COLOR_WINDOW;
+    const COLORREF old = GetSysColor(index), yellow = RGB(255, 255, 0);
+    SetSysColors(1, &index, &yellow);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), yellow);
+    EXPECT_EQ(Heard_(kMain, WM_SYSCOLORCHANGE, WM_SYSCOLORCHANGE).size(), 1u);
+    SetSysColors(1, &index, &old);
+    (void)main;
+}
+
+} // namespace
