@@ -1,8 +1,8 @@
 // The 3-D look. A treated dialog is subclassed: it answers WM_CTLCOLOR with the button-face grey for
-// its ground, texts and buttons, and after painting it draws a sunken frame around each field (edit,
-// list box, combo box) just outside the field's own black border. Check boxes, radio buttons and group
-// boxes draw themselves sunken or etched once marked. A dialog with a thick frame gets a raised 3-D
-// frame unless it answers the border query (WM_DLGBORDER) with CTL3D_NOBORDER.
+// its ground, texts and buttons. Its controls are marked, and then draw themselves in the look: fields
+// (edit, list box, combo box) sunken, check boxes and radio buttons sunken, group boxes etched. A dialog with
+// a thick frame gets a raised 3-D frame unless it answers the border query (WM_DLGBORDER) with
+// CTL3D_NOBORDER.
 #include "ctl3d.h"
 #include "windows.h"
 
@@ -23,10 +23,9 @@ struct Treated {
     bool dialog = false;        // a dialog (grey ground, field frames, border) or a single field
 };
 
-std::set<HINSTANCE> g_registered;       // modules between Ctl3dRegister and Ctl3dUnregister
-std::set<HINSTANCE> g_auto;             // modules whose dialogs are all treated
-std::map<HWND, Treated> g_treated;      // subclassed windows
-std::set<HWND> g_fields;                // fields that get a sunken frame on their parent
+std::set<HINSTANCE> g_registered;  // modules between Ctl3dRegister and Ctl3dUnregister
+std::set<HINSTANCE> g_auto;        // modules whose dialogs are all treated
+std::map<HWND, Treated> g_treated; // subclassed windows
 
 enum class Kind { Button, Edit, ListBox, Combo, Static, Other };
 
@@ -58,22 +57,9 @@ LRESULT CallOriginal(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     return CallWindowProc(it->second.original, hwnd, msg, wparam, lparam);
 }
 
-// A field's sunken frame: one ring outside its own border, shadow above and left, light below and right.
-void PaintFieldFrame(HWND parent, HDC dc, HWND field) {
-    if (!IsWindowVisible(field)) return;
-    RECT r;
-    GetWindowRect(field, &r);
-    POINT tl{r.left, r.top}, br{r.right, r.bottom};
-    ScreenToClient(parent, &tl);
-    ScreenToClient(parent, &br);
-    Bevel(dc, RECT{tl.x - 1, tl.y - 1, br.x + 1, br.y + 1}, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-}
-
-void PaintFieldFrames(HWND dialog) {
-    const HDC dc = GetDC(dialog);
-    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-        if (g_fields.count(c)) PaintFieldFrame(dialog, dc, c);
-    ReleaseDC(dialog, dc);
+bool IsField(HWND hwnd) {
+    const Kind kind = KindOf(hwnd);
+    return kind == Kind::Edit || kind == Kind::ListBox || kind == Kind::Combo;
 }
 
 bool WantsBorder(HWND dialog) {
@@ -94,8 +80,8 @@ void PaintBorder(HWND dialog) {
     const int width = w.right - w.left, height = w.bottom - w.top;
     const HDC dc = GetWindowDC(dialog);
     const RECT outer{0, 0, width, height};
-    for (const RECT& side : {RECT{0, 0, width, band}, RECT{0, 0, band, height}, RECT{width - band, 0, width, height},
-                             RECT{0, height - band, width, height}})
+    for (const RECT& side : {RECT{0, 0, width, band}, RECT{0, 0, band, height},
+                             RECT{width - band, 0, width, height}, RECT{0, height - band, width, height}})
         FillColor(dc, side, COLOR_BTNFACE);
     Bevel(dc, outer, COLOR_BTNFACE, COLOR_WINDOWFRAME);
     RECT inner = outer;
@@ -124,11 +110,6 @@ LRESULT DialogColor(HWND dialog, WPARAM wparam, LPARAM lparam) {
 LRESULT CALLBACK Ctl3dDialogProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     switch (msg) {
     case WM_CTLCOLOR: return DialogColor(hwnd, wparam, lparam);
-    case WM_PAINT: {
-        const LRESULT r = CallOriginal(hwnd, msg, wparam, lparam);
-        PaintFieldFrames(hwnd);
-        return r;
-    }
     case WM_NCPAINT:
     case WM_NCACTIVATE: {
         const LRESULT r = CallOriginal(hwnd, msg, wparam, lparam);
@@ -144,22 +125,6 @@ LRESULT CALLBACK Ctl3dDialogProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpar
     }
 }
 
-// A single field treated on its own draws its frame on its parent whenever it paints.
-LRESULT CALLBACK Ctl3dFieldProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-    const LRESULT r = CallOriginal(hwnd, msg, wparam, lparam);
-    if (msg == WM_PAINT || msg == WM_NCPAINT) {
-        if (const HWND parent = GetParent(hwnd)) {
-            const HDC dc = GetDC(parent);
-            PaintFieldFrame(parent, dc, hwnd);
-            ReleaseDC(parent, dc);
-        }
-    } else if (msg == WM_NCDESTROY) {
-        g_treated.erase(hwnd);
-        g_fields.erase(hwnd);
-    }
-    return r;
-}
-
 void Subclass(HWND hwnd, WNDPROC proc, bool dialog) {
     if (g_treated.count(hwnd)) return;
     const auto original = reinterpret_cast<WNDPROC>(GetWindowLong(hwnd, GWL_WNDPROC));
@@ -167,11 +132,13 @@ void Subclass(HWND hwnd, WNDPROC proc, bool dialog) {
     SetWindowLong(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
 }
 
-// Marks one control for the look; fields are framed by whoever paints their parent.
+// Marks one control for the look; a field then draws its frame sunken, one pixel wider than its
+// border, so its frame is worked out again.
 void TreatControl(HWND control) {
-    const Kind kind = KindOf(control);
     orv::controls::SetThreeD(control, true);
-    if (kind == Kind::Edit || kind == Kind::ListBox || kind == Kind::Combo) g_fields.insert(control);
+    if (IsField(control))
+        SetWindowPos(control, 0, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     InvalidateRect(control, nullptr, TRUE);
 }
 
@@ -208,15 +175,12 @@ BOOL Ctl3dSubclassDlg(HWND dialog, WORD kinds) {
 BOOL Ctl3dSubclassCtl(HWND control) {
     if (!IsWindow(control) || KindOf(control) == Kind::Other) return FALSE;
     TreatControl(control);
-    const HWND parent = GetParent(control);
-    // Inside a treated dialog the dialog draws the frame; elsewhere the field draws it itself.
-    if (g_fields.count(control) && !(parent && g_treated.count(parent) && g_treated[parent].dialog))
-        Subclass(control, Ctl3dFieldProc, false);
     return TRUE;
 }
 
 BOOL Ctl3dColorChange() {
-    for (const auto& [hwnd, treated] : g_treated) InvalidateRect(hwnd, nullptr, TRUE);
+    for (const auto& [hwnd, treated] : g_treated)
+        InvalidateRect(hwnd, nullptr, TRUE);
     return TRUE;
 }
 
@@ -225,6 +189,10 @@ BOOL Ctl3dUnregister(HINSTANCE instance) {
     return g_registered.erase(instance) ? TRUE : FALSE;
 }
 
-BOOL Ctl3dEnabled() { return TRUE; }
+BOOL Ctl3dEnabled() {
+    return TRUE;
+}
 
-WORD Ctl3dGetVer() { return 0x0200; }
+WORD Ctl3dGetVer() {
+    return 0x0200;
+}

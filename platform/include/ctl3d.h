@@ -21,11 +21,11 @@ inline constexpr UINT WM_DLGBORDER = 0x11EF;
 inline constexpr WORD CTL3D_NOBORDER = 0;
 inline constexpr WORD CTL3D_BORDER = 1;
 
-BOOL Ctl3dRegister(HINSTANCE instance);           // ordinal 12
-BOOL Ctl3dAutoSubclass(HINSTANCE instance);       // ordinal 16: every dialog the module makes
-BOOL Ctl3dSubclassDlg(HWND dialog, WORD kinds);   // ordinal 2
-BOOL Ctl3dSubclassCtl(HWND control);              // ordinal 3
-BOOL Ctl3dColorChange();                          // ordinal 6: the system colours changed
-BOOL Ctl3dUnregister(HINSTANCE instance);         // ordinal 13
-BOOL Ctl3dEnabled();                              // whether the look is drawn at all (always here)
-WORD Ctl3dGetVer();                               // 2.0
+BOOL Ctl3dRegister(HINSTANCE instance);         // ordinal 12
+BOOL Ctl3dAutoSubclass(HINSTANCE instance);     // ordinal 16: every dialog the module makes
+BOOL Ctl3dSubclassDlg(HWND dialog, WORD kinds); // ordinal 2
+BOOL Ctl3dSubclassCtl(HWND control);            // ordinal 3
+BOOL Ctl3dColorChange();                        // ordinal 6: the system colours changed
+BOOL Ctl3dUnregister(HINSTANCE instance);       // ordinal 13
+BOOL Ctl3dEnabled();                            // whether the look is drawn at all (always here)
+WORD Ctl3dGetVer();                             // 2.0

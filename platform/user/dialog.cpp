@@ -28,7 +28,9 @@ bool AnswersDirectly(UINT msg) {
            msg == WM_QUERYDRAGICON || msg == WM_INITDIALOG;
 }
 
-HWND FirstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, 0, FALSE); }
+HWND FirstTabStop(HWND dialog) {
+    return GetNextDlgTabItem(dialog, 0, FALSE);
+}
 
 void SaveFocus(HWND dialog, DialogState& s) {
     const HWND focus = GetFocus();
@@ -41,7 +43,8 @@ void RestoreFocus(HWND dialog, DialogState& s) {
 }
 
 LRESULT EraseBackground(HWND dialog, HDC dc) {
-    HBRUSH brush = static_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLOR, dc, MAKELPARAM(dialog, CTLCOLOR_DLG)));
+    HBRUSH brush =
+        static_cast<HBRUSH>(SendMessage(dialog, WM_CTLCOLOR, dc, MAKELPARAM(dialog, CTLCOLOR_DLG)));
     // Without an answer a dialog is drawn on the window colour, as Windows 3.1 draws it.
     if (!brush) brush = GetSysColorBrush(COLOR_WINDOW);
     RECT r;
@@ -51,7 +54,8 @@ LRESULT EraseBackground(HWND dialog, HDC dc) {
 }
 
 LRESULT NextControl(HWND dialog, WPARAM wparam, LPARAM lparam) {
-    const HWND target = LOWORD(lparam) ? static_cast<HWND>(wparam) : GetNextDlgTabItem(dialog, GetFocus(), wparam != 0);
+    const HWND target =
+        LOWORD(lparam) ? static_cast<HWND>(wparam) : GetNextDlgTabItem(dialog, GetFocus(), wparam != 0);
     if (target && IsChild(dialog, target)) GiveFocus(dialog, target);
     return 0;
 }
@@ -70,16 +74,20 @@ LRESULT DefaultHandling(HWND dialog, DialogState* s, UINT msg, WPARAM wparam, LP
     case WM_CLOSE: {
         // The system menu's Close (and Alt+F4) is a press of Cancel, while Cancel can be pressed.
         const HWND cancel = GetDlgItem(dialog, IDCANCEL);
-        if (!cancel || IsWindowEnabled(cancel)) PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
+        if (!cancel || IsWindowEnabled(cancel))
+            PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
         return 0;
     }
-    case DM_GETDEFID: return s->def_id ? static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s->def_id), DC_HASDEFID)) : 0;
+    case DM_GETDEFID:
+        return s->def_id ? static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s->def_id), DC_HASDEFID)) : 0;
     case DM_SETDEFID: return SetDefId(dialog, *s, wparam);
     case WM_NEXTDLGCTL: return NextControl(dialog, wparam, lparam);
     case WM_SETFOCUS: RestoreFocus(dialog, *s); return 0;
     case WM_ACTIVATE:
-        if (LOWORD(wparam) == WA_INACTIVE) SaveFocus(dialog, *s);
-        else RestoreFocus(dialog, *s);
+        if (LOWORD(wparam) == WA_INACTIVE)
+            SaveFocus(dialog, *s);
+        else
+            RestoreFocus(dialog, *s);
         return 0;
     case WM_SHOWWINDOW:
         if (!wparam) SaveFocus(dialog, *s);
@@ -135,14 +143,24 @@ RECT PlaceWindow(const rc::Dialog& t, HWND owner, BaseUnits units, DWORD style, 
     return r;
 }
 
+} // namespace
+
+// The controls stand in z-order as the template lists them (the first on top), which is the order Tab
+// walks; a new window would otherwise go on top of its siblings.
+void KeepCreationOrder(HWND control) {
+    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+namespace {
+
 bool MakeControls(HWND dialog, const rc::Dialog& t, HINSTANCE instance, DialogState& s) {
     for (const rc::DialogItem& item : t.items) {
         const RECT r = MapRect(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, s.units);
-        const HWND control =
-            CreateWindowEx(item.ex_style, item.class_name, item.text, item.style | WS_CHILD, r.left, r.top,
-                           r.right - r.left, r.bottom - r.top, dialog,
-                           static_cast<HMENU>(static_cast<WORD>(item.id)), instance, nullptr);
+        const HWND control = CreateWindowEx(
+            item.ex_style, item.class_name, item.text, item.style | WS_CHILD, r.left, r.top, r.right - r.left,
+            r.bottom - r.top, dialog, static_cast<HMENU>(static_cast<WORD>(item.id)), instance, nullptr);
         if (!control) return false;
+        KeepCreationOrder(control);
         if (s.font) SendMessage(control, WM_SETFONT, s.font, FALSE);
         if (s.def_id == 0 && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
             s.def_id = static_cast<WORD>(item.id);
@@ -157,13 +175,16 @@ DialogState* Find(HWND dialog) {
     return it == States().end() ? nullptr : it->second.get();
 }
 
-void SetDialogCreatedHook(DialogCreatedHook hook) { g_created_hook = hook; }
+void SetDialogCreatedHook(DialogCreatedHook hook) {
+    g_created_hook = hook;
+}
 void CallDialogCreatedHook(HWND dialog, HINSTANCE instance) {
     if (g_created_hook) g_created_hook(dialog, instance);
 }
 
 HWND TopLevelOwner(HWND owner) {
-    while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD)) owner = GetParent(owner);
+    while (owner && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD))
+        owner = GetParent(owner);
     return owner;
 }
 
@@ -248,7 +269,8 @@ int RunModal(HWND dialog) {
 
 std::vector<HWND> Controls(HWND dialog) {
     std::vector<HWND> out;
-    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) out.push_back(c);
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        out.push_back(c);
     return out;
 }
 

@@ -11,17 +11,17 @@
 namespace orv::dialog {
 
 struct DialogState {
-    DLGPROC proc = nullptr;   // the program's dialog procedure, 0 until the dialog is set up
-    HFONT font = 0;           // the template's font (0: the system font)
-    bool own_font = false;    // the dialog made the font and deletes it
-    BaseUnits units{8, 16};   // pixels of 4 x-units and 8 y-units in the dialog's font
-    int def_id = 0;           // DM_SETDEFID's id, or the first default push button of the template
-    HWND focus = 0;           // the control to give the focus back to on activation
-    bool ended = false;       // EndDialog was called
-    int result = 0;           // EndDialog's result
-    bool modal = false;       // run by DialogBox: a nested loop waits for the end
-    HWND disabled_owner = 0;  // the owner a modal dialog disabled, enabled again at its end
-    HINSTANCE instance = 0;   // the module whose template it is
+    DLGPROC proc = nullptr;  // the program's dialog procedure, 0 until the dialog is set up
+    HFONT font = 0;          // the template's font (0: the system font)
+    bool own_font = false;   // the dialog made the font and deletes it
+    BaseUnits units{8, 16};  // pixels of 4 x-units and 8 y-units in the dialog's font
+    int def_id = 0;          // DM_SETDEFID's id, or the first default push button of the template
+    HWND focus = 0;          // the control to give the focus back to on activation
+    bool ended = false;      // EndDialog was called
+    int result = 0;          // EndDialog's result
+    bool modal = false;      // run by DialogBox: a nested loop waits for the end
+    HWND disabled_owner = 0; // the owner a modal dialog disabled, enabled again at its end
+    HINSTANCE instance = 0;  // the module whose template it is
 };
 
 DialogState* Find(HWND dialog);
@@ -48,6 +48,9 @@ void UpdateDefaultLook(HWND dialog, HWND control);
 
 // The dialog's controls in z-order (the template's order).
 std::vector<HWND> Controls(HWND dialog);
+
+// Moves a control just made to the bottom of its siblings, so that z-order is creation order.
+void KeepCreationOrder(HWND control);
 
 // The owner a dialog gets: the top-level window of the one given (a child cannot own).
 HWND TopLevelOwner(HWND owner);

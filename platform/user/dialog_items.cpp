@@ -17,8 +17,9 @@ std::vector<NavControl> NavOf(const std::vector<HWND>& controls) {
     std::vector<NavControl> nav;
     for (HWND c : controls) {
         const DWORD style = orv::controls::ControlStyle(c);
-        nav.push_back(NavControl{(style & WS_TABSTOP) != 0, (style & WS_GROUP) != 0, IsWindowVisible(c) != 0,
-                                 IsWindowEnabled(c) != 0});
+        // The styles count, not whether the dialog shows yet: WM_INITDIALOG comes before it does.
+        nav.push_back(NavControl{(style & WS_TABSTOP) != 0, (style & WS_GROUP) != 0,
+                                 (style & WS_VISIBLE) != 0, (style & WS_DISABLED) == 0});
     }
     return nav;
 }
@@ -59,8 +60,10 @@ int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
 
 void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed) {
     char text[16];
-    if (is_signed) std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<std::int16_t>(value)));
-    else std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
+    if (is_signed)
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<std::int16_t>(value)));
+    else
+        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
     SetDlgItemText(dialog, id, text);
 }
 
@@ -70,7 +73,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed) {
     GetDlgItemText(dialog, id, text, sizeof text);
     // Blanks may stand around the number; anything else makes it no number, as in Windows.
     const char* p = text;
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     bool negative = false;
     if (is_signed && *p == '-') {
         negative = true;
@@ -82,7 +86,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed) {
         value = value * 10 + (*p++ - '0');
         if (value > 65535) return 0;
     }
-    while (*p == ' ') ++p;
+    while (*p == ' ')
+        ++p;
     if (*p) return 0;
     if (negative) value = -value;
     if (is_signed ? (value < -32768 || value > 32767) : value > 65535) return 0;
@@ -90,7 +95,9 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL is_signed) {
     return static_cast<UINT>(value);
 }
 
-void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
+void CheckDlgButton(HWND dialog, int id, UINT check) {
+    SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0);
+}
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     const HWND c = GetDlgItem(dialog, id);
@@ -100,7 +107,8 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 void CheckRadioButton(HWND dialog, int first_id, int last_id, int check_id) {
     for (HWND c : Controls(dialog)) {
         const int id = static_cast<std::int16_t>(GetDlgCtrlID(c));
-        if (id >= first_id && id <= last_id) SendMessage(c, BM_SETCHECK, id == check_id ? BST_CHECKED : BST_UNCHECKED, 0);
+        if (id >= first_id && id <= last_id)
+            SendMessage(c, BM_SETCHECK, id == check_id ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 

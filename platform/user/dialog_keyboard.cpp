@@ -18,15 +18,22 @@ UINT CodeOf(HWND control, const MSG* msg = nullptr) {
     return static_cast<UINT>(SendMessage(control, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(msg)));
 }
 
-bool IsPushButton(HWND control) { return (CodeOf(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
+bool IsPushButton(HWND control) {
+    return (CodeOf(control) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
 
-UINT ButtonType(HWND control) { return orv::controls::ControlStyle(control) & 0x0F; }
+UINT ButtonType(HWND control) {
+    return orv::controls::ControlStyle(control) & 0x0F;
+}
 
 void SetButtonType(HWND button, UINT type) {
     if (ButtonType(button) != type) SendMessage(button, BM_SETSTYLE, type, TRUE);
 }
 
-bool Usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+bool Usable(HWND control) {
+    const DWORD style = orv::controls::ControlStyle(control);
+    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 void Command(HWND dialog, int id, HWND control) {
     SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control, BN_CLICKED));
@@ -49,14 +56,17 @@ void PressEnter(HWND dialog) {
     Command(dialog, IDOK, GetDlgItem(dialog, IDOK));
 }
 
-void PressEscape(HWND dialog) { Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL)); }
+void PressEscape(HWND dialog) {
+    Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
+}
 
 void MoveInGroup(HWND dialog, HWND focus, bool previous) {
     const HWND next = GetNextDlgGroupItem(dialog, focus, previous);
     if (!next || next == focus) return;
     GiveFocus(dialog, next);
     // Arrows onto an automatic radio button check it, as a click would.
-    if ((CodeOf(next) & DLGC_RADIOBUTTON) && ButtonType(next) == BS_AUTORADIOBUTTON) SendMessage(next, BM_CLICK, 0, 0);
+    if ((CodeOf(next) & DLGC_RADIOBUTTON) && ButtonType(next) == BS_AUTORADIOBUTTON)
+        SendMessage(next, BM_CLICK, 0, 0);
 }
 
 // A radio button of a group reached by its label's mnemonic: the checked one of the group.
@@ -120,7 +130,8 @@ bool KeyDown(HWND dialog, const MSG* msg, UINT code) {
     case VK_RIGHT:
     case VK_DOWN:
         if (code & DLGC_WANTARROWS) return false;
-        if (focus && IsChild(dialog, focus)) MoveInGroup(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
+        if (focus && IsChild(dialog, focus))
+            MoveInGroup(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
         return true;
     case VK_RETURN: PressEnter(dialog); return true;
     case VK_ESCAPE: PressEscape(dialog); return true;
@@ -173,7 +184,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
         case WM_KEYDOWN: taken = KeyDown(dialog, msg, code); break;
         case WM_CHAR:
             // Plain letters are mnemonics only where the focus does not take characters.
-            if (!(code & DLGC_WANTCHARS) && msg->wParam > ' ') taken = Mnemonic(dialog, static_cast<char>(msg->wParam));
+            if (!(code & DLGC_WANTCHARS) && msg->wParam > ' ')
+                taken = Mnemonic(dialog, static_cast<char>(msg->wParam));
             break;
         case WM_SYSCHAR: taken = Mnemonic(dialog, static_cast<char>(msg->wParam)); break;
         default: break;

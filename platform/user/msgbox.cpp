@@ -129,24 +129,30 @@ HWND Build(HWND owner, LPCSTR text, LPCSTR caption, const BoxSetup& setup) {
     const int width = w.right - w.left, height = w.bottom - w.top;
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    const HWND box = CreateWindowEx(ex_style, WC_DIALOG, caption, style, x, y, width, height, owner, 0, 0, nullptr);
+    const HWND box =
+        CreateWindowEx(ex_style, WC_DIALOG, caption, style, x, y, width, height, owner, 0, 0, nullptr);
     if (!box) return 0;
     if (const LPCSTR icon = IconName(setup.type)) {
-        const HWND pic = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_ICON, layout.icon.left, layout.icon.top,
-                                      32, 32, box, static_cast<HMENU>(0xFFFF), 0, nullptr);
+        const HWND pic = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_ICON, layout.icon.left,
+                                      layout.icon.top, 32, 32, box, static_cast<HMENU>(0xFFFF), 0, nullptr);
+        orv::dialog::KeepCreationOrder(pic);
         SendMessage(pic, STM_SETICON, LoadIcon(0, icon), 0);
     }
     const RECT& t = layout.text;
-    const HWND label = CreateWindow("static", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, t.left, t.top,
-                                    t.right - t.left, t.bottom - t.top, box, static_cast<HMENU>(0xFFFF), 0, nullptr);
+    const HWND label =
+        CreateWindow("static", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, t.left, t.top,
+                     t.right - t.left, t.bottom - t.top, box, static_cast<HMENU>(0xFFFF), 0, nullptr);
+    orv::dialog::KeepCreationOrder(label);
     SendMessage(label, WM_SETFONT, font, FALSE);
     const int def = orv::msgbox::DefaultButton(setup.type);
     for (std::size_t i = 0; i < setup.buttons.size(); ++i) {
         const RECT& b = layout.buttons[i];
         const DWORD bs = (static_cast<int>(i) == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | WS_TABSTOP |
                          (i == 0 ? WS_GROUP : 0) | WS_CHILD | WS_VISIBLE;
-        const HWND button = CreateWindow("button", setup.buttons[i].text, bs, b.left, b.top, b.right - b.left,
-                                         b.bottom - b.top, box, static_cast<HMENU>(setup.buttons[i].id), 0, nullptr);
+        const HWND button =
+            CreateWindow("button", setup.buttons[i].text, bs, b.left, b.top, b.right - b.left,
+                         b.bottom - b.top, box, static_cast<HMENU>(setup.buttons[i].id), 0, nullptr);
+        orv::dialog::KeepCreationOrder(button);
         SendMessage(button, WM_SETFONT, font, FALSE);
     }
     orv::dialog::DialogState* s = orv::dialog::Find(box);
@@ -171,7 +177,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const HWND box = Build(owner, text ? text : "", caption ? caption : "Error", setup);
     if (!box) return 0;
     if (type & (MB_TASKMODAL | MB_SYSTEMMODAL)) setup.disabled = DisableTask(box);
-    const HWND def = GetDlgItem(box, setup.buttons[static_cast<std::size_t>(orv::msgbox::DefaultButton(type))].id);
+    const HWND def =
+        GetDlgItem(box, setup.buttons[static_cast<std::size_t>(orv::msgbox::DefaultButton(type))].id);
     g_boxes.emplace_back(box, std::move(setup));
     orv::dialog::GiveFocus(box, def);
     const int result = orv::dialog::RunModal(box);

@@ -11,7 +11,8 @@ using test::ControlTest;
 class ComboTest : public ControlTest {
 protected:
     HWND MakeCombo() {
-        const HWND combo = Make("combobox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 10, 120, 120, 100);
+        const HWND combo =
+            Make("combobox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 10, 10, 120, 120, 100);
         for (const char* t : {"Add", "Edit", "Delete", "Print", "None"})
             SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
         return combo;
@@ -25,7 +26,8 @@ protected:
     }
     int SelChanges(HWND combo) const {
         int n = 0;
-        for (UINT c : Codes(combo)) n += c == CBN_SELCHANGE;
+        for (UINT c : Codes(combo))
+            n += c == CBN_SELCHANGE;
         return n;
     }
 };

@@ -9,7 +9,8 @@ namespace {
 LRESULT CALLBACK RecorderProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     switch (msg) {
     case WM_COMMAND:
-        Recorded::notes.push_back({static_cast<int>(wparam), static_cast<HWND>(LOWORD(lparam)), HIWORD(lparam)});
+        Recorded::notes.push_back(
+            {static_cast<int>(wparam), static_cast<HWND>(LOWORD(lparam)), HIWORD(lparam)});
         return 0;
     case WM_DRAWITEM: {
         const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
@@ -44,8 +45,8 @@ void ControlTest::SetUp() {
     Recorded::draws.clear();
     Recorded::measure_height = 0;
     Recorded::measured = 0;
-    parent_ = CreateWindow("ControlTestParent", "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400, 0, 0,
-                           0, nullptr);
+    parent_ = CreateWindow("ControlTestParent", "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500,
+                           400, 0, 0, 0, nullptr);
     ASSERT_NE(parent_, 0);
     SetActiveWindow(parent_);
     Pump();
@@ -60,6 +61,8 @@ HWND ControlTest::Make(LPCSTR cls, LPCSTR text, DWORD style, int x, int y, int w
     const HWND hwnd = CreateWindow(cls, text, style | WS_CHILD | WS_VISIBLE, x, y, w, h, parent_,
                                    static_cast<HMENU>(static_cast<WORD>(id)), 0, nullptr);
     EXPECT_NE(hwnd, 0) << cls;
+    // Siblings stand in the order they were made, as a dialog's controls do.
+    SetWindowPos(hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Pump();
     return hwnd;
 }
@@ -88,7 +91,8 @@ void ControlTest::KeyWith(UINT modifier, UINT vk) {
 }
 
 void ControlTest::Type(const std::string& text) {
-    for (char c : text) orv::user::InjectChar(static_cast<BYTE>(c));
+    for (char c : text)
+        orv::user::InjectChar(static_cast<BYTE>(c));
     Pump();
 }
 

@@ -19,7 +19,8 @@ protected:
     }
     int Changes(HWND edit) const {
         int n = 0;
-        for (UINT c : Codes(edit)) n += c == EN_CHANGE;
+        for (UINT c : Codes(edit))
+            n += c == EN_CHANGE;
         return n;
     }
 };
@@ -33,7 +34,8 @@ TEST_F(EditTest, TypingStopsAtTheLimitWithEnMaxTextAndEveryChangeIsReported) {
     EXPECT_EQ(Text(edit), "abcde");
     EXPECT_EQ(Changes(edit), 5);
     int maxtext = 0;
-    for (UINT c : Codes(edit)) maxtext += c == EN_MAXTEXT;
+    for (UINT c : Codes(edit))
+        maxtext += c == EN_MAXTEXT;
     EXPECT_EQ(maxtext, 2);
     notes_.clear();
     Key(VK_BACK);

@@ -10,6 +10,7 @@
 namespace {
 
 using test::ControlTest;
+using test::Recorded;
 
 class ListBoxTest : public ControlTest {
 protected:
@@ -38,8 +39,8 @@ TEST_F(ListBoxTest, SortedAddKeepsCaseInsensitiveStableOrderAndAnswersThePositio
         const char* text;
         LRESULT at;
     };
-    for (const Step& s : {Step{"mike", 0}, Step{"Mary", 0}, Step{"ann", 0}, Step{"MIKE", 3}, Step{"Ann", 1},
-                          Step{"bob", 2}})
+    for (const Step& s :
+         {Step{"mike", 0}, Step{"Mary", 0}, Step{"ann", 0}, Step{"MIKE", 3}, Step{"Ann", 1}, Step{"bob", 2}})
         EXPECT_EQ(Add(list, s.text), s.at) << s.text;
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"ann", "Ann", "bob", "Mary", "mike", "MIKE"}));
 }
@@ -49,14 +50,16 @@ TEST_F(ListBoxTest, UnsortedListsAddAtTheEndAndInsertWhereAsked) {
     Add(list, "z");
     Add(list, "a");
     EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("m")), 1);
-    EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("end")), 3);
+    EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("end")),
+              3);
     EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 9, reinterpret_cast<LPARAM>("x")), LB_ERR);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"z", "m", "a", "end"}));
 }
 
 TEST_F(ListBoxTest, FindStringIsAPrefixSearchFromTheLineAfterThatWraps) {
     const HWND list = MakeList(0);
-    for (const char* t : {"Smith, 555", "Smithers", "Jones", "smith"}) Add(list, t);
+    for (const char* t : {"Smith, 555", "Smithers", "Jones", "smith"})
+        Add(list, t);
     struct Case {
         int after;
         const char* text;
@@ -64,16 +67,19 @@ TEST_F(ListBoxTest, FindStringIsAPrefixSearchFromTheLineAfterThatWraps) {
     };
     for (const Case& c : {Case{-1, "smith", 0, 3}, Case{0, "SMITH", 1, 3}, Case{1, "smith", 3, 3},
                           Case{3, "smith", 0, 3}, Case{2, "j", 2, LB_ERR}, Case{-1, "x", LB_ERR, LB_ERR}}) {
-        EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(c.after), reinterpret_cast<LPARAM>(c.text)),
-                  c.prefix)
+        EXPECT_EQ(
+            SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(c.after), reinterpret_cast<LPARAM>(c.text)),
+            c.prefix)
             << c.after << " " << c.text;
-        EXPECT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(c.after), reinterpret_cast<LPARAM>(c.text)),
+        EXPECT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(c.after),
+                              reinterpret_cast<LPARAM>(c.text)),
                   c.exact)
             << c.after << " " << c.text;
     }
     EXPECT_EQ(SendMessage(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("jo")), 2);
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
-    EXPECT_EQ(SendMessage(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("q")), LB_ERR);
+    EXPECT_EQ(SendMessage(list, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("q")),
+              LB_ERR);
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
 }
 
@@ -160,7 +166,7 @@ TEST_F(ListBoxTest, OwnerDrawnLinesAreMeasuredOnceAndDrawnWithTheirRectanglesAnd
     EXPECT_EQ(r.top, 20);
     // The top line stops where the last line fills the bottom.
     SendMessage(list, LB_SETTOPINDEX, 7, 0);
-    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 3);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 8 - client.bottom / 20);
 }
 
 TEST_F(ListBoxTest, AnEmptyOwnerDrawnListAsksForTheFocusOfNoLine) {
@@ -178,14 +184,16 @@ TEST_F(ListBoxTest, AnEmptyOwnerDrawnListAsksForTheFocusOfNoLine) {
 
 TEST_F(ListBoxTest, KeysMoveTheSelectionAndTellTheParent) {
     const HWND list = MakeList(0);
-    for (const char* t : {"alpha", "beta", "gamma", "delta", "mike", "mary"}) Add(list, t);
+    for (const char* t : {"alpha", "beta", "gamma", "delta", "mike", "mary"})
+        Add(list, t);
     SetFocus(list);
     notes_.clear();
     struct Step {
         UINT key;
         LRESULT sel;
     };
-    for (const Step& s : {Step{VK_DOWN, 0}, Step{VK_DOWN, 1}, Step{VK_END, 5}, Step{VK_UP, 4}, Step{VK_HOME, 0}}) {
+    for (const Step& s :
+         {Step{VK_DOWN, 0}, Step{VK_DOWN, 1}, Step{VK_END, 5}, Step{VK_UP, 4}, Step{VK_HOME, 0}}) {
         Key(s.key);
         EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), s.sel) << s.key;
     }
@@ -201,7 +209,8 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndTellTheParent) {
 
 TEST_F(ListBoxTest, AClickSelectsTheLineUnderItAndADoubleClickIsReported) {
     const HWND list = MakeList(0);
-    for (const char* t : {"a", "b", "c"}) Add(list, t);
+    for (const char* t : {"a", "b", "c"})
+        Add(list, t);
     const int h = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
     notes_.clear();
     Click(list, 5, h + h / 2);

@@ -25,10 +25,32 @@ const DialogItem kEmptyItems[] = {
 };
 
 const orv::rc::Dialog kDialogs[] = {
-    {{"NAV_DIALOG", 0}, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, 20, 20, 132, 70,
-     "Navigation", 8, "MS Sans Serif", "", "", kNavItems},
-    {{"EMPTY_DIALOG", 0}, DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 0, 40, 40, 60, 40,
-     "Empty", 8, "MS Sans Serif", "", "", kEmptyItems},
+    {{"NAV_DIALOG", 0},
+     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+     0,
+     20,
+     20,
+     132,
+     70,
+     "Navigation",
+     8,
+     "MS Sans Serif",
+     "",
+     "",
+     kNavItems},
+    {{"EMPTY_DIALOG", 0},
+     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+     0,
+     40,
+     40,
+     60,
+     40,
+     "Empty",
+     8,
+     "MS Sans Serif",
+     "",
+     "",
+     kEmptyItems},
 };
 
 const orv::rc::Module kModule{"DIALOGTEST", orv::rc::ModuleKind::Library, {}, {}, {}, {}, kDialogs};
@@ -40,9 +62,10 @@ HINSTANCE TestModule() {
     return instance;
 }
 
-BOOL CALLBACK RecordingDlgProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM) {
+BOOL CALLBACK RecordingDlgProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (msg == WM_INITDIALOG) return DialogRecord::on_init ? DialogRecord::on_init(dialog) : TRUE;
-    if (msg != WM_COMMAND) return FALSE;
+    // Commands: clicks, Enter, Esc (BN_CLICKED is 0); the fields' EN_ notifications are not recorded.
+    if (msg != WM_COMMAND || HIWORD(lparam) != BN_CLICKED) return FALSE;
     DialogRecord::commands.push_back(static_cast<int>(wparam));
     if (DialogRecord::on_command) DialogRecord::on_command(dialog, static_cast<int>(wparam));
     return TRUE;
@@ -52,7 +75,8 @@ void DialogTest::SetUp() {
     DialogRecord::commands.clear();
     DialogRecord::on_init = nullptr;
     DialogRecord::on_command = nullptr;
-    owner_ = CreateWindow("static", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 600, 500, 0, 0, 0, nullptr);
+    owner_ =
+        CreateWindow("static", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 600, 500, 0, 0, 0, nullptr);
     ASSERT_NE(owner_, 0);
 }
 

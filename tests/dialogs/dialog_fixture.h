@@ -16,8 +16,8 @@ namespace test {
 inline constexpr int kPrefix = 401, kRedial = 403, kTypeGroup = 500, kTone = 404, kPulse = 405;
 
 struct DialogRecord {
-    static inline std::vector<int> commands;              // ids of WM_COMMAND, in order
-    static inline std::function<BOOL(HWND)> on_init;      // WM_INITDIALOG's answer; default TRUE
+    static inline std::vector<int> commands;                 // ids of WM_COMMAND, in order
+    static inline std::function<BOOL(HWND)> on_init;         // WM_INITDIALOG's answer; default TRUE
     static inline std::function<void(HWND, int)> on_command; // after recording; default: nothing
 };
 

@@ -13,7 +13,9 @@ namespace {
 
 using namespace test;
 
-bool LooksDefault(HWND button) { return (SendMessage(button, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0; }
+bool LooksDefault(HWND button) {
+    return (SendMessage(button, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0;
+}
 
 TEST_F(DialogTest, InitDialogTrueFocusesTheFirstTabStopWithItsTextSelected) {
     DialogRecord::on_init = [](HWND d) {
@@ -170,8 +172,8 @@ TEST_F(DialogTest, ItemFunctions) {
 }
 
 TEST_F(DialogTest, AModalDialogDisablesOnlyItsOwnerAndEndsWithItsResult) {
-    const HWND other = CreateWindow("static", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 600, 0, 100, 100, 0, 0, 0,
-                                    nullptr);
+    const HWND other = CreateWindow("static", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 600, 0, 100, 100,
+                                    0, 0, 0, nullptr);
     bool owner_enabled = true, other_enabled = false;
     DialogRecord::on_init = [](HWND d) {
         PostMessage(d, WM_COMMAND, IDOK, 0);

@@ -19,7 +19,8 @@ struct Seen {
 };
 
 // Runs a message box; at its first idle moment looks at it and presses the keys given.
-int Run(HWND owner, const char* text, UINT type, std::vector<UINT> keys, Seen* seen = nullptr, HWND other = 0) {
+int RunBox(HWND owner, const char* text, UINT type, std::vector<UINT> keys, Seen* seen = nullptr,
+           HWND other = 0) {
     bool looked = false;
     std::size_t next = 0;
     orv::user::SetIdleHook([&]() {
@@ -44,7 +45,7 @@ int Run(HWND owner, const char* text, UINT type, std::vector<UINT> keys, Seen* s
         } else if (next == keys.size()) {
             ++next;
             // Nothing more to press: a box still up here ignored the keys; close it for the test.
-            if (const HWND box = GetActiveWindow()) EndDialog(box, 0);
+            if (const HWND stuck = GetActiveWindow()) EndDialog(stuck, 0);
         }
         return 0;
     });
@@ -66,7 +67,7 @@ class MessageBoxes : public testing::TestWithParam<Case> {};
 TEST_P(MessageBoxes, ButtonsAndResults) {
     const Case& c = GetParam();
     Seen seen;
-    EXPECT_EQ(Run(0, "Text", c.type, c.keys, &seen), c.result);
+    EXPECT_EQ(RunBox(0, "Text", c.type, c.keys, &seen), c.result);
     EXPECT_EQ(seen.buttons, c.buttons);
 }
 
@@ -75,26 +76,30 @@ const std::vector<std::string> kOk = {"OK"}, kOkCancel = {"OK", "Cancel"}, kYesN
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageBoxes,
-    testing::Values(Case{"ok_enter", MB_OK, {VK_RETURN}, IDOK, kOk},
-                    Case{"ok_escape", MB_OK | MB_ICONINFORMATION, {VK_ESCAPE}, IDOK, kOk},
-                    Case{"okcancel_escape", MB_OKCANCEL, {VK_ESCAPE}, IDCANCEL, kOkCancel},
-                    Case{"okcancel_tab_enter", MB_OKCANCEL, {VK_TAB, VK_RETURN}, IDCANCEL, kOkCancel},
-                    Case{"yesno_enter", MB_YESNO | MB_ICONQUESTION, {VK_RETURN}, IDYES, kYesNo},
-                    Case{"yesno_def2", MB_YESNO | MB_DEFBUTTON2, {VK_RETURN}, IDNO, kYesNo},
-                    Case{"yesno_mnemonic", MB_YESNO, {'N'}, IDNO, kYesNo},
-                    // Esc does not answer a box that has no Cancel: it stays until a button is pressed.
-                    Case{"yesno_escape", MB_YESNO, {VK_ESCAPE, 'Y'}, IDYES, kYesNo},
-                    Case{"yesnocancel_escape", MB_YESNOCANCEL | MB_ICONEXCLAMATION, {VK_ESCAPE}, IDCANCEL,
-                         kYesNoCancel},
-                    Case{"yesnocancel_def3", MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_TASKMODAL, {VK_SPACE}, IDCANCEL,
-                         kYesNoCancel}),
+    testing::Values(
+        Case{"ok_enter", MB_OK, {VK_RETURN}, IDOK, kOk},
+        Case{"ok_escape", MB_OK | MB_ICONINFORMATION, {VK_ESCAPE}, IDOK, kOk},
+        Case{"okcancel_escape", MB_OKCANCEL, {VK_ESCAPE}, IDCANCEL, kOkCancel},
+        Case{"okcancel_tab_enter", MB_OKCANCEL, {VK_TAB, VK_RETURN}, IDCANCEL, kOkCancel},
+        Case{"yesno_enter", MB_YESNO | MB_ICONQUESTION, {VK_RETURN}, IDYES, kYesNo},
+        Case{"yesno_def2", MB_YESNO | MB_DEFBUTTON2, {VK_RETURN}, IDNO, kYesNo},
+        Case{"yesno_mnemonic", MB_YESNO, {'N'}, IDNO, kYesNo},
+        // Esc does not answer a box that has no Cancel: it stays until a button is pressed.
+        Case{"yesno_escape", MB_YESNO, {VK_ESCAPE, 'Y'}, IDYES, kYesNo},
+        Case{"yesnocancel_escape", MB_YESNOCANCEL | MB_ICONEXCLAMATION, {VK_ESCAPE}, IDCANCEL, kYesNoCancel},
+        Case{"yesnocancel_def3",
+             MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_TASKMODAL,
+             {VK_SPACE},
+             IDCANCEL,
+             kYesNoCancel}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(MessageBox, TheBoxGrowsWithItsTextAndItsLines) {
     Seen one, wide, tall;
-    Run(0, "Short.", MB_OK, {VK_RETURN}, &one);
-    Run(0, "A much longer message that needs a good deal more room than the short one.", MB_OK, {VK_RETURN}, &wide);
-    Run(0, "Line one\nLine two\nLine three", MB_OK, {VK_RETURN}, &tall);
+    RunBox(0, "Short.", MB_OK, {VK_RETURN}, &one);
+    RunBox(0, "A much longer message that needs a good deal more room than the short one.", MB_OK,
+           {VK_RETURN}, &wide);
+    RunBox(0, "Line one\nLine two\nLine three", MB_OK, {VK_RETURN}, &tall);
     EXPECT_GT(wide.rect.right - wide.rect.left, one.rect.right - one.rect.left);
     EXPECT_GT(tall.rect.bottom - tall.rect.top, one.rect.bottom - one.rect.top);
     // Centred on the screen.
@@ -103,11 +108,13 @@ TEST(MessageBox, TheBoxGrowsWithItsTextAndItsLines) {
 }
 
 TEST(MessageBox, TaskModalDisablesTheOtherWindowsAndOwnerModalOnlyTheOwner) {
-    const HWND owner = CreateWindow("static", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0, nullptr);
-    const HWND other = CreateWindow("static", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 0, 200, 100, 0, 0, 0, nullptr);
+    const HWND owner =
+        CreateWindow("static", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    const HWND other = CreateWindow("static", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 0, 200, 100,
+                                    0, 0, 0, nullptr);
     Seen task, plain;
-    EXPECT_EQ(Run(owner, "Task", MB_OK | MB_TASKMODAL, {VK_RETURN}, &task, other), IDOK);
-    EXPECT_EQ(Run(owner, "Owner", MB_OK, {VK_RETURN}, &plain, other), IDOK);
+    EXPECT_EQ(RunBox(owner, "Task", MB_OK | MB_TASKMODAL, {VK_RETURN}, &task, other), IDOK);
+    EXPECT_EQ(RunBox(owner, "Owner", MB_OK, {VK_RETURN}, &plain, other), IDOK);
     EXPECT_FALSE(task.other_enabled);
     EXPECT_TRUE(plain.other_enabled);
     EXPECT_TRUE(IsWindowEnabled(owner));

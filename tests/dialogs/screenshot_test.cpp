@@ -15,9 +15,10 @@
 namespace {
 
 constexpr const char* kDialogs[] = {
-    "ABOUT_DIALOG",       "INTRO_DIALOG",      "BUTTONS_DIALOG",    "DISPLAY_SETTINGS_DIALOG", "FILL_CARD_DIALOG",
-    "NOTES_DIALOG",       "FIND_BY_PHONE_DIALOG", "ALPHA_DIALOG",   "QUICK_LIST_DIALOG",       "DIAL_SETUP_DIALOG",
-    "DIAL_DIALOG",        "PRINT_DIALOG",      "PRINT_SETTINGS_DIALOG", "PRINTER_SETUP_DIALOG",
+    "ABOUT_DIALOG",          "INTRO_DIALOG",         "BUTTONS_DIALOG",       "DISPLAY_SETTINGS_DIALOG",
+    "FILL_CARD_DIALOG",      "NOTES_DIALOG",         "FIND_BY_PHONE_DIALOG", "ALPHA_DIALOG",
+    "QUICK_LIST_DIALOG",     "DIAL_SETUP_DIALOG",    "DIAL_DIALOG",          "PRINT_DIALOG",
+    "PRINT_SETTINGS_DIALOG", "PRINTER_SETUP_DIALOG",
 };
 
 // Answers the border query as the program does (no 3-D border) and fills the lists a little, so
@@ -32,10 +33,12 @@ BOOL CALLBACK ShowDlgProc(HWND dialog, UINT msg, WPARAM, LPARAM lparam) {
         char cls[16] = {};
         GetClassName(c, cls, sizeof cls);
         if (strcasecmp(cls, "combobox") == 0) {
-            for (const char* t : {"Add", "Edit", "Delete", "None"}) SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+            for (const char* t : {"Add", "Edit", "Delete", "None"})
+                SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
             SendMessage(c, CB_SETCURSEL, 0, 0);
         } else if (strcasecmp(cls, "listbox") == 0) {
-            for (const char* t : {"Mary Smith", "Bob Jones", "Ann Lee"}) SendMessage(c, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+            for (const char* t : {"Mary Smith", "Bob Jones", "Ann Lee"})
+                SendMessage(c, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
         }
     }
     SetDlgItemText(dialog, 15, "Notes wrap at the field's width and keep their lines.\r\nSecond line.");
@@ -52,15 +55,19 @@ void Pump() {
 
 std::uint32_t PixelAt(int x, int y) {
     const orv::gdi::PixelView v = orv::gdi::BitmapPixels(orv::user::ScreenBitmap());
-    return v.data[static_cast<std::size_t>(y) * static_cast<std::size_t>(v.stride_in_pixels) + static_cast<std::size_t>(x)];
+    return v.data[static_cast<std::size_t>(y) * static_cast<std::size_t>(v.stride_in_pixels) +
+                  static_cast<std::size_t>(x)];
 }
 
-std::uint32_t Rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+std::uint32_t Rgb(COLORREF c) {
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
 
 bool IsField(HWND c) {
     char cls[16] = {};
     GetClassName(c, cls, sizeof cls);
-    return strcasecmp(cls, "edit") == 0 || strcasecmp(cls, "listbox") == 0 || strcasecmp(cls, "combobox") == 0;
+    return strcasecmp(cls, "edit") == 0 || strcasecmp(cls, "listbox") == 0 ||
+           strcasecmp(cls, "combobox") == 0;
 }
 
 // The dialog's screen rectangle as a PNG of its own.
@@ -98,20 +105,23 @@ TEST_P(Screenshots, LaidOutWithTheThreeDLook) {
     ShowWindow(dialog, SW_SHOWNORMAL);
     UpdateWindow(dialog);
     Pump();
-    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) UpdateWindow(c);
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        UpdateWindow(c);
     Pump();
 
     // The ground is the grey of button faces, just inside the client area's corner.
     POINT corner{1, 1};
     ClientToScreen(dialog, &corner);
     EXPECT_EQ(PixelAt(corner.x, corner.y), Rgb(GetSysColor(COLOR_BTNFACE))) << GetParam();
-    // Every field sits in a sunken frame: shadow just above its top-left corner, light below.
+    // Every field sits in a sunken frame: shadow along its top edge, light along its bottom.
     for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         if (!IsField(c) || !IsWindowVisible(c)) continue;
         RECT w;
         GetWindowRect(c, &w);
-        EXPECT_EQ(PixelAt(w.left + 2, w.top - 1), Rgb(GetSysColor(COLOR_BTNSHADOW))) << GetParam() << " field " << GetDlgCtrlID(c);
-        EXPECT_EQ(PixelAt(w.left + 2, w.bottom), Rgb(GetSysColor(COLOR_BTNHIGHLIGHT))) << GetParam() << " field " << GetDlgCtrlID(c);
+        EXPECT_EQ(PixelAt(w.left + 2, w.top), Rgb(GetSysColor(COLOR_BTNSHADOW)))
+            << GetParam() << " field " << GetDlgCtrlID(c);
+        EXPECT_EQ(PixelAt(w.left + 2, w.bottom - 1), Rgb(GetSysColor(COLOR_BTNHIGHLIGHT)))
+            << GetParam() << " field " << GetDlgCtrlID(c);
     }
 
     const std::filesystem::path dir = std::filesystem::path(ORV_TEST_BINARY_DIR) / "dialog_screenshots";

@@ -23,12 +23,19 @@ StateTable<ButtonState> g_states;
 
 constexpr int kBoxSize = 13; // check box and radio button square
 
-UINT TypeOf(HWND hwnd) { return ControlStyle(hwnd) & 0x0F; }
-bool IsCheckType(UINT t) { return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE; }
-bool IsRadioType(UINT t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON; }
-bool IsPushType(UINT t) { return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON; }
+UINT TypeOf(HWND hwnd) {
+    return ControlStyle(hwnd) & 0x0F;
+}
+bool IsCheckType(UINT t) {
+    return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE;
+}
+bool IsRadioType(UINT t) {
+    return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON;
+}
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+void Redraw(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
 
 // ---- owner draw ----
 
@@ -67,9 +74,10 @@ void PaintPush(HWND hwnd, HDC dc, const ButtonState& s, const RECT& client, HBRU
     FillColor(dc, RECT{r.left + 1, r.bottom - 1, r.right - 1, r.bottom}, COLOR_WINDOWFRAME);
     FillColor(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, COLOR_WINDOWFRAME);
     FillColor(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, COLOR_WINDOWFRAME);
-    for (const RECT& c : {RECT{r.left, r.top, r.left + 1, r.top + 1}, RECT{r.right - 1, r.top, r.right, r.top + 1},
-                          RECT{r.left, r.bottom - 1, r.left + 1, r.bottom},
-                          RECT{r.right - 1, r.bottom - 1, r.right, r.bottom}})
+    for (const RECT& c :
+         {RECT{r.left, r.top, r.left + 1, r.top + 1}, RECT{r.right - 1, r.top, r.right, r.top + 1},
+          RECT{r.left, r.bottom - 1, r.left + 1, r.bottom},
+          RECT{r.right - 1, r.bottom - 1, r.right, r.bottom}})
         FillRect(dc, &c, parent_brush);
     InflateRect(&r, -1, -1);
     if (is_default) {
@@ -95,7 +103,8 @@ void PaintPush(HWND hwnd, HDC dc, const ButtonState& s, const RECT& client, HBRU
     if (s.focus && !text.empty()) {
         const SIZE sz = MeasureLabel(dc, text.c_str(), DT_SINGLELINE, 0);
         const int cx = (tr.left + tr.right) / 2, cy = (tr.top + tr.bottom) / 2;
-        RECT f{cx - sz.cx / 2 - 2, cy - sz.cy / 2 - 1, cx - sz.cx / 2 + sz.cx + 2, cy - sz.cy / 2 + sz.cy + 1};
+        RECT f{cx - sz.cx / 2 - 2, cy - sz.cy / 2 - 1, cx - sz.cx / 2 + sz.cx + 2,
+               cy - sz.cy / 2 + sz.cy + 1};
         IntersectRect(&f, &f, &r);
         DrawFocusRect(dc, &f);
     }
@@ -150,7 +159,9 @@ void PaintBox(HWND hwnd, HDC dc, const ButtonState& s, const RECT& box, bool rad
         InflateRect(&inner, -1, -1);
     }
     FillColor(dc, inner, s.check == BST_INDETERMINATE ? COLOR_BTNFACE : inside);
-    if (s.check != BST_UNCHECKED) PaintCheckMark(dc, threed ? box : inner, threed, s.check == BST_INDETERMINATE ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT);
+    if (s.check != BST_UNCHECKED)
+        PaintCheckMark(dc, threed ? box : inner, threed,
+                       s.check == BST_INDETERMINATE ? COLOR_BTNSHADOW : COLOR_WINDOWTEXT);
 }
 
 void PaintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, const RECT& client, HBRUSH brush) {
@@ -161,8 +172,10 @@ void PaintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, const RECT& clie
     const RECT box{box_left, mid - kBoxSize / 2, box_left + kBoxSize, mid - kBoxSize / 2 + kBoxSize};
     PaintBox(hwnd, dc, s, box, IsRadioType(TypeOf(hwnd)));
     RECT tr = client;
-    if (left_text) tr.right = box.left - 4;
-    else tr.left = box.right + 4;
+    if (left_text)
+        tr.right = box.left - 4;
+    else
+        tr.left = box.right + 4;
     const std::string text = WindowText(hwnd);
     DrawLabel(dc, text.c_str(), tr, DT_LEFT | DT_VCENTER | DT_SINGLELINE, IsWindowEnabled(hwnd));
     if (s.focus && !text.empty()) {
@@ -210,10 +223,14 @@ void Paint(HWND hwnd) {
     const HGDIOBJ old_font = SelectObject(dc, ControlFont(s.font));
     const HBRUSH brush = ControlBrush(hwnd, dc, CTLCOLOR_BTN);
     const UINT type = TypeOf(hwnd);
-    if (type == BS_OWNERDRAW) SendDrawItem(hwnd, dc, ODA_DRAWENTIRE);
-    else if (type == BS_GROUPBOX) PaintGroup(hwnd, dc, client);
-    else if (IsCheckType(type) || IsRadioType(type)) PaintCheckOrRadio(hwnd, dc, s, client, brush);
-    else PaintPush(hwnd, dc, s, client, brush);
+    if (type == BS_OWNERDRAW)
+        SendDrawItem(hwnd, dc, ODA_DRAWENTIRE);
+    else if (type == BS_GROUPBOX)
+        PaintGroup(hwnd, dc, client);
+    else if (IsCheckType(type) || IsRadioType(type))
+        PaintCheckOrRadio(hwnd, dc, s, client, brush);
+    else
+        PaintPush(hwnd, dc, s, client, brush);
     SelectObject(dc, old_font);
     EndPaint(hwnd, &ps);
 }
@@ -230,7 +247,8 @@ void UncheckGroupSiblings(HWND hwnd) {
     const HWND parent = GetParent(hwnd);
     for (HWND other = GetNextDlgGroupItem(parent, hwnd, FALSE); other && other != hwnd;
          other = GetNextDlgGroupItem(parent, other, FALSE)) {
-        if ((SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && TypeOf(other) == BS_AUTORADIOBUTTON)
+        if ((SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
+            TypeOf(other) == BS_AUTORADIOBUTTON)
             SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
     }
 }
@@ -238,8 +256,10 @@ void UncheckGroupSiblings(HWND hwnd) {
 void Click(HWND hwnd) {
     const UINT type = TypeOf(hwnd);
     ButtonState& s = *g_states.get(hwnd);
-    if (type == BS_AUTOCHECKBOX) SendMessage(hwnd, BM_SETCHECK, s.check ? BST_UNCHECKED : BST_CHECKED, 0);
-    else if (type == BS_AUTO3STATE) SendMessage(hwnd, BM_SETCHECK, (s.check + 1) % 3, 0);
+    if (type == BS_AUTOCHECKBOX)
+        SendMessage(hwnd, BM_SETCHECK, s.check ? BST_UNCHECKED : BST_CHECKED, 0);
+    else if (type == BS_AUTO3STATE)
+        SendMessage(hwnd, BM_SETCHECK, (s.check + 1) % 3, 0);
     else if (type == BS_AUTORADIOBUTTON) {
         UncheckGroupSiblings(hwnd);
         SendMessage(hwnd, BM_SETCHECK, BST_CHECKED, 0);

@@ -15,15 +15,15 @@ namespace orv::controls {
 namespace {
 
 struct ComboState {
-    HWND list = 0;          // the drop-down list box (pop-up, hidden while closed)
-    int dropped_height = 0; // pixels of the list when it is down
-    int field_height = 0;   // pixels of the combo box itself
-    bool dropped = false;   // the list is down
-    bool focus = false;     // has the keyboard focus
-    bool pressed = false;   // the button is drawn pressed (mouse down on the closed box)
+    HWND list = 0;              // the drop-down list box (pop-up, hidden while closed)
+    int dropped_height = 0;     // pixels of the list when it is down
+    int field_height = 0;       // pixels of the combo box itself
+    bool dropped = false;       // the list is down
+    bool focus = false;         // has the keyboard focus
+    bool pressed = false;       // the button is drawn pressed (mouse down on the closed box)
     bool moved_in_list = false; // since dropping, the pointer went into the list with the button down
     int saved_selection = -1;   // selection when the list dropped, for Esc
-    HFONT font = 0;         // WM_SETFONT's font; 0 = the system font
+    HFONT font = 0;             // WM_SETFONT's font; 0 = the system font
 };
 
 StateTable<ComboState> g_states;
@@ -31,15 +31,12 @@ StateTable<ComboState> g_states;
 LRESULT ToList(const ComboState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
     return s.list ? SendMessage(s.list, msg, wparam, lparam) : CB_ERR;
 }
-int Selection(const ComboState& s) { return static_cast<int>(ToList(s, LB_GETCURSEL, 0, 0)); }
+int Selection(const ComboState& s) {
+    return static_cast<int>(ToList(s, LB_GETCURSEL, 0, 0));
+}
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
-
-RECT ButtonRect(HWND hwnd) {
-    RECT r;
-    GetClientRect(hwnd, &r);
-    r.left = std::max(r.left, r.right - GetSystemMetrics(SM_CXVSCROLL));
-    return r;
+void Redraw(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 // ---- the list ----
@@ -118,7 +115,10 @@ void ScrollListAt(const ComboState& s, POINT in_list) {
     RECT lw;
     GetWindowRect(s.list, &lw);
     const int y = in_list.y, height = lw.bottom - lw.top, arrow = GetSystemMetrics(SM_CYVSCROLL);
-    UINT code = y < arrow ? SB_LINEUP : y >= height - arrow ? SB_LINEDOWN : y < height / 2 ? SB_PAGEUP : SB_PAGEDOWN;
+    UINT code = y < arrow             ? SB_LINEUP
+                : y >= height - arrow ? SB_LINEDOWN
+                : y < height / 2      ? SB_PAGEUP
+                                      : SB_PAGEDOWN;
     SendMessage(s.list, WM_VSCROLL, static_cast<WPARAM>(code), 0);
     SendMessage(s.list, WM_VSCROLL, SB_ENDSCROLL, 0);
 }
@@ -162,16 +162,20 @@ void MouseUp(HWND hwnd, ComboState& s, LPARAM lparam) {
     POINT in_list{};
     const Over where = WhereIs(hwnd, s, PointOf(lparam), &in_list);
     // The release of the press that dropped the list leaves it down, unless the press dragged into it.
-    if (where == Over::List && (s.moved_in_list || !was_pressed)) CloseUp(hwnd, s, true);
-    else Redraw(hwnd);
+    if (where == Over::List && (s.moved_in_list || !was_pressed))
+        CloseUp(hwnd, s, true);
+    else
+        Redraw(hwnd);
 }
 
 // ---- keyboard ----
 
 void KeyDown(HWND hwnd, ComboState& s, WPARAM key, bool alt) {
     if ((key == VK_F4 && !alt) || (alt && (key == VK_DOWN || key == VK_UP))) {
-        if (s.dropped) CloseUp(hwnd, s, true);
-        else DropDown(hwnd, s);
+        if (s.dropped)
+            CloseUp(hwnd, s, true);
+        else
+            DropDown(hwnd, s);
         return;
     }
     if (alt) return;
@@ -208,8 +212,9 @@ void KeyDown(HWND hwnd, ComboState& s, WPARAM key, bool alt) {
 void CharTyped(HWND hwnd, ComboState& s, WPARAM ch) {
     if (ch < ' ') return;
     const char text[2] = {static_cast<char>(ch), 0};
-    const int found = static_cast<int>(
-        ToList(s, LB_FINDSTRING, static_cast<WPARAM>(static_cast<WORD>(Selection(s))), reinterpret_cast<LPARAM>(text)));
+    const int found =
+        static_cast<int>(ToList(s, LB_FINDSTRING, static_cast<WPARAM>(static_cast<WORD>(Selection(s))),
+                                reinterpret_cast<LPARAM>(text)));
     SelectAndNotify(hwnd, s, found);
 }
 
@@ -217,7 +222,8 @@ LRESULT DialogCode(const ComboState& s, LPARAM lparam) {
     LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
     const MSG* msg = reinterpret_cast<const MSG*>(lparam);
     // While the list is down, Enter and Esc close it rather than the dialog.
-    if (s.dropped && msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+    if (s.dropped && msg && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
         code |= DLGC_WANTMESSAGE;
     return code;
 }
@@ -228,15 +234,18 @@ void PaintButton(HDC dc, RECT r, bool pressed) {
     FillColor(dc, r, COLOR_BTNFACE);
     FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
     InflateRect(&r, -1, -1);
-    if (pressed) Bevel(dc, r, COLOR_BTNSHADOW, COLOR_BTNFACE);
+    if (pressed)
+        Bevel(dc, r, COLOR_BTNSHADOW, COLOR_BTNFACE);
     else {
         Bevel(dc, r, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
         FillColor(dc, RECT{r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1}, COLOR_BTNSHADOW);
         FillColor(dc, RECT{r.right - 2, r.top + 1, r.right - 1, r.bottom - 1}, COLOR_BTNSHADOW);
     }
     // A down arrow over a short bar.
-    const int cx = (r.left + r.right) / 2 + (pressed ? 1 : 0), cy = (r.top + r.bottom) / 2 - 2 + (pressed ? 1 : 0);
-    for (int i = 0; i < 4; ++i) FillColor(dc, RECT{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, COLOR_BTNTEXT);
+    const int cx = (r.left + r.right) / 2 + (pressed ? 1 : 0),
+              cy = (r.top + r.bottom) / 2 - 2 + (pressed ? 1 : 0);
+    for (int i = 0; i < 4; ++i)
+        FillColor(dc, RECT{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, COLOR_BTNTEXT);
     FillColor(dc, RECT{cx - 3, cy + 5, cx + 4, cy + 6}, COLOR_BTNTEXT);
 }
 
@@ -247,8 +256,15 @@ void Paint(HWND hwnd, ComboState& s) {
     GetClientRect(hwnd, &client);
     const HGDIOBJ old_font = SelectObject(dc, ControlFont(s.font));
     const HBRUSH brush = ControlBrush(hwnd, dc, CTLCOLOR_EDIT);
-    RECT field = client;
-    const RECT button = ButtonRect(hwnd);
+    // With the 3-D look the whole box sits in a sunken ring.
+    RECT inner = client;
+    if (ThreeD(hwnd)) {
+        Bevel(dc, inner, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        InflateRect(&inner, -1, -1);
+    }
+    const RECT button{std::max(inner.left, inner.right - GetSystemMetrics(SM_CXVSCROLL)), inner.top,
+                      inner.right, inner.bottom};
+    RECT field = inner;
     field.right = button.left + 1;
     FillRect(dc, &field, brush);
     FrameRect(dc, &field, GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -258,8 +274,11 @@ void Paint(HWND hwnd, ComboState& s) {
     const int sel = Selection(s);
     std::string line;
     if (sel >= 0) {
-        line.resize(static_cast<std::size_t>(std::max<LRESULT>(0, ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0))) + 1);
-        const LRESULT n = ToList(s, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(line.data()));
+        line.resize(static_cast<std::size_t>(
+                        std::max<LRESULT>(0, ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0))) +
+                    1);
+        const LRESULT n =
+            ToList(s, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(line.data()));
         line.resize(static_cast<std::size_t>(std::max<LRESULT>(0, n)));
     }
     const bool enabled = IsWindowEnabled(hwnd) != 0;
@@ -288,7 +307,7 @@ int FontHeight(HWND hwnd, HFONT font) {
 }
 
 void FitField(HWND hwnd, ComboState& s) {
-    s.field_height = FontHeight(hwnd, s.font) + 6;
+    s.field_height = FontHeight(hwnd, s.font) + 8;
     RECT w;
     GetWindowRect(hwnd, &w);
     SetWindowPos(hwnd, 0, 0, 0, w.right - w.left, s.field_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -301,10 +320,12 @@ LRESULT Create(HWND hwnd, ComboState& s, const CREATESTRUCT* cs) {
     // FIXME: owner-drawn combo boxes are drawn as plain ones; nothing here asks for them.
     list_style |= LBS_HASSTRINGS;
     if (style & CBS_DISABLENOSCROLL) list_style |= LBS_DISABLENOSCROLL;
-    s.list = CreateWindowEx(0, "listbox", "", list_style, 0, 0, std::max(1, cs->cx), 10, hwnd, 0, cs->hInstance, nullptr);
+    s.list = CreateWindowEx(0, "listbox", "", list_style, 0, 0, std::max(1, cs->cx), 10, hwnd, 0,
+                            cs->hInstance, nullptr);
     if (!s.list) return -1;
     FitField(hwnd, s);
-    s.dropped_height = std::max(cs->cy - s.field_height, static_cast<int>(ToList(s, LB_GETITEMHEIGHT, 0, 0)) + 2);
+    s.dropped_height =
+        std::max(cs->cy - s.field_height, static_cast<int>(ToList(s, LB_GETITEMHEIGHT, 0, 0)) + 2);
     return 0;
 }
 
@@ -349,16 +370,29 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
     case WM_LBUTTONUP: MouseUp(hwnd, s, lparam); return 0;
     case WM_KEYDOWN: KeyDown(hwnd, s, wparam, false); return 0;
     case WM_SYSKEYDOWN:
-        if (wparam == VK_DOWN || wparam == VK_UP) {
-            KeyDown(hwnd, s, wparam, true);
-            return 0;
-        }
+        // The default handling still hears the key, so that Alt's release does not open the menu.
+        if (wparam == VK_DOWN || wparam == VK_UP) KeyDown(hwnd, s, wparam, true);
         return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_CHAR: CharTyped(hwnd, s, wparam); return 0;
-    case CB_ADDSTRING: { const LRESULT r = ToList(s, LB_ADDSTRING, wparam, lparam); Redraw(hwnd); return r; }
-    case CB_INSERTSTRING: { const LRESULT r = ToList(s, LB_INSERTSTRING, wparam, lparam); Redraw(hwnd); return r; }
-    case CB_DELETESTRING: { const LRESULT r = ToList(s, LB_DELETESTRING, wparam, lparam); Redraw(hwnd); return r; }
-    case CB_RESETCONTENT: ToList(s, LB_RESETCONTENT, 0, 0); Redraw(hwnd); return CB_OKAY;
+    case CB_ADDSTRING: {
+        const LRESULT r = ToList(s, LB_ADDSTRING, wparam, lparam);
+        Redraw(hwnd);
+        return r;
+    }
+    case CB_INSERTSTRING: {
+        const LRESULT r = ToList(s, LB_INSERTSTRING, wparam, lparam);
+        Redraw(hwnd);
+        return r;
+    }
+    case CB_DELETESTRING: {
+        const LRESULT r = ToList(s, LB_DELETESTRING, wparam, lparam);
+        Redraw(hwnd);
+        return r;
+    }
+    case CB_RESETCONTENT:
+        ToList(s, LB_RESETCONTENT, 0, 0);
+        Redraw(hwnd);
+        return CB_OKAY;
     case CB_GETCOUNT: return ToList(s, LB_GETCOUNT, 0, 0);
     case CB_GETCURSEL: return ToList(s, LB_GETCURSEL, 0, 0);
     case CB_SETCURSEL: return SetCurSel(hwnd, s, wparam);
@@ -366,14 +400,20 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
     case CB_GETLBTEXTLEN: return ToList(s, LB_GETTEXTLEN, wparam, lparam);
     case CB_FINDSTRING: return ToList(s, LB_FINDSTRING, wparam, lparam);
     case CB_FINDSTRINGEXACT: return ToList(s, LB_FINDSTRINGEXACT, wparam, lparam);
-    case CB_SELECTSTRING: { const LRESULT r = ToList(s, LB_SELECTSTRING, wparam, lparam); Redraw(hwnd); return r; }
+    case CB_SELECTSTRING: {
+        const LRESULT r = ToList(s, LB_SELECTSTRING, wparam, lparam);
+        Redraw(hwnd);
+        return r;
+    }
     case CB_GETITEMDATA: return ToList(s, LB_GETITEMDATA, wparam, lparam);
     case CB_SETITEMDATA: return ToList(s, LB_SETITEMDATA, wparam, lparam);
     case CB_SETITEMHEIGHT: return ToList(s, LB_SETITEMHEIGHT, wparam, lparam);
     case CB_GETITEMHEIGHT: return ToList(s, LB_GETITEMHEIGHT, wparam, lparam);
     case CB_SHOWDROPDOWN:
-        if (wparam) DropDown(hwnd, s);
-        else CloseUp(hwnd, s, true);
+        if (wparam)
+            DropDown(hwnd, s);
+        else
+            CloseUp(hwnd, s, true);
         return TRUE;
     case CB_GETDROPPEDSTATE: return s.dropped;
     case CB_GETDROPPEDCONTROLRECT:
@@ -390,7 +430,10 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
         char* out = reinterpret_cast<char*>(lparam);
         out[0] = 0;
         if (sel < 0) return 0;
-        std::string line(static_cast<std::size_t>(std::max<LRESULT>(0, ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0))) + 1, '\0');
+        std::string line(static_cast<std::size_t>(
+                             std::max<LRESULT>(0, ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0))) +
+                             1,
+                         '\0');
         ToList(s, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(line.data()));
         const std::size_t n = std::min<std::size_t>(std::strlen(line.c_str()), wparam - 1u);
         std::memcpy(out, line.c_str(), n);

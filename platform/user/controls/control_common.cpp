@@ -27,12 +27,15 @@ void NotifyParent(HWND control, UINT code) {
     SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)), MAKELPARAM(control, code));
 }
 
-DWORD ControlStyle(HWND control) { return static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)); }
+DWORD ControlStyle(HWND control) {
+    return static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
+}
 
 HBRUSH ControlBrush(HWND control, HDC dc, UINT ctlcolor) {
     const HWND parent = GetParent(control);
     HBRUSH brush = 0;
-    if (parent) brush = static_cast<HBRUSH>(SendMessage(parent, WM_CTLCOLOR, dc, MAKELPARAM(control, ctlcolor)));
+    if (parent)
+        brush = static_cast<HBRUSH>(SendMessage(parent, WM_CTLCOLOR, dc, MAKELPARAM(control, ctlcolor)));
     if (brush) return brush;
     // Windows' own choice: window text on the window colour; scroll bars in their colour.
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -40,11 +43,15 @@ HBRUSH ControlBrush(HWND control, HDC dc, UINT ctlcolor) {
     return GetSysColorBrush(ctlcolor == CTLCOLOR_SCROLLBAR ? COLOR_SCROLLBAR : COLOR_WINDOW);
 }
 
-HFONT ControlFont(HFONT set) { return set ? set : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
+HFONT ControlFont(HFONT set) {
+    return set ? set : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
 
 void SetThreeD(HWND control, bool on) {
-    if (on) ThreeDControls().insert(control);
-    else ThreeDControls().erase(control);
+    if (on)
+        ThreeDControls().insert(control);
+    else
+        ThreeDControls().erase(control);
 }
 
 bool ThreeD(HWND control) {
@@ -59,7 +66,9 @@ bool ThreeD(HWND control) {
     return true;
 }
 
-void FillColor(HDC dc, const RECT& r, int sys_color) { FillRect(dc, &r, GetSysColorBrush(sys_color)); }
+void FillColor(HDC dc, const RECT& r, int sys_color) {
+    FillRect(dc, &r, GetSysColorBrush(sys_color));
+}
 
 void FillColorRef(HDC dc, const RECT& r, COLORREF color) {
     const HBRUSH brush = CreateSolidBrush(color);
@@ -98,6 +107,8 @@ std::string WindowText(HWND hwnd) {
     return s;
 }
 
-POINT PointOf(LPARAM lparam) { return MAKEPOINT(lparam); }
+POINT PointOf(LPARAM lparam) {
+    return MAKEPOINT(lparam);
+}
 
 } // namespace orv::controls

@@ -13,8 +13,7 @@ namespace orv::controls {
 
 // The private states of one control class, one per window, made at WM_NCCREATE and dropped at
 // WM_NCDESTROY. A stale handle finds nothing.
-template <typename State>
-class StateTable {
+template <typename State> class StateTable {
 public:
     State* get(HWND hwnd) {
         const auto it = states_.find(hwnd);

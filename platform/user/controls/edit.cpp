@@ -33,9 +33,15 @@ struct EditState {
 
 StateTable<EditState> g_states;
 
-DWORD Style(HWND hwnd) { return ControlStyle(hwnd); }
-bool Multi(HWND hwnd) { return (Style(hwnd) & ES_MULTILINE) != 0; }
-bool ReadOnly(HWND hwnd) { return (Style(hwnd) & ES_READONLY) != 0; }
+DWORD Style(HWND hwnd) {
+    return ControlStyle(hwnd);
+}
+bool Multi(HWND hwnd) {
+    return (Style(hwnd) & ES_MULTILINE) != 0;
+}
+bool ReadOnly(HWND hwnd) {
+    return (Style(hwnd) & ES_READONLY) != 0;
+}
 
 RECT FormatRect(HWND hwnd, const EditState& s) {
     RECT r;
@@ -60,7 +66,8 @@ int VisibleLines(HWND hwnd, const EditState& s) {
 
 int Measure(const EditState& s, std::string_view text) {
     if (text.empty()) return 0;
-    const DWORD extent = GetTabbedTextExtent(s.measure_dc, text.data(), static_cast<int>(text.size()), 0, nullptr);
+    const DWORD extent =
+        GetTabbedTextExtent(s.measure_dc, text.data(), static_cast<int>(text.size()), 0, nullptr);
     return LOWORD(extent);
 }
 
@@ -96,7 +103,8 @@ void UpdateScrollBar(HWND hwnd, const EditState& s) {
 POINT CaretPoint(HWND hwnd, const EditState& s) {
     const RECT f = FormatRect(hwnd, s);
     const int line = s.text->line_of(s.text->caret());
-    return POINT{f.left + s.text->x_of(s.text->caret()) - s.scroll_x, f.top + (line - s.first_line) * s.line_height};
+    return POINT{f.left + s.text->x_of(s.text->caret()) - s.scroll_x,
+                 f.top + (line - s.first_line) * s.line_height};
 }
 
 void PlaceCaret(HWND hwnd, const EditState& s) {
@@ -157,8 +165,8 @@ void AfterChange(HWND hwnd, EditState& s, const EditChange& change, const EditTe
     // multi-line field holds only the lines that show.
     const DWORD style = Style(hwnd);
     const RECT f = FormatRect(hwnd, s);
-    const bool too_wide = !(style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL) &&
-                          Measure(s, s.text->text()) > f.right - f.left;
+    const bool too_wide =
+        !(style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL) && Measure(s, s.text->text()) > f.right - f.left;
     const bool too_tall = (style & ES_MULTILINE) && !(style & (ES_AUTOVSCROLL | WS_VSCROLL)) &&
                           s.text->line_count() > VisibleLines(hwnd, s);
     if ((too_wide || too_tall) && before) {
@@ -205,7 +213,8 @@ void Paste(HWND hwnd, EditState& s) {
     if (ReadOnly(hwnd) || !OpenClipboard(hwnd)) return;
     std::string text;
     if (const HANDLE block = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(block))) text = std::string(p, strnlen(p, GlobalSize(block)));
+        if (const char* p = static_cast<const char*>(GlobalLock(block)))
+            text = std::string(p, strnlen(p, GlobalSize(block)));
         GlobalUnlock(block);
     }
     CloseClipboard();
@@ -243,24 +252,41 @@ void KeyDown(HWND hwnd, EditState& s, WPARAM key) {
     const std::size_t caret = s.text->caret();
     const int line = s.text->line_of(caret);
     switch (key) {
-    case VK_LEFT: MoveCaret(hwnd, s, ctrl ? s.text->word_left(caret) : s.text->char_left(caret), shift); break;
-    case VK_RIGHT: MoveCaret(hwnd, s, ctrl ? s.text->word_right(caret) : s.text->char_right(caret), shift); break;
-    case VK_UP: Multi(hwnd) ? MoveLine(hwnd, s, -1, shift) : MoveCaret(hwnd, s, s.text->char_left(caret), shift); break;
-    case VK_DOWN: Multi(hwnd) ? MoveLine(hwnd, s, 1, shift) : MoveCaret(hwnd, s, s.text->char_right(caret), shift); break;
-    case VK_PRIOR: if (Multi(hwnd)) MoveLine(hwnd, s, -VisibleLines(hwnd, s), shift); break;
-    case VK_NEXT: if (Multi(hwnd)) MoveLine(hwnd, s, VisibleLines(hwnd, s), shift); break;
+    case VK_LEFT:
+        MoveCaret(hwnd, s, ctrl ? s.text->word_left(caret) : s.text->char_left(caret), shift);
+        break;
+    case VK_RIGHT:
+        MoveCaret(hwnd, s, ctrl ? s.text->word_right(caret) : s.text->char_right(caret), shift);
+        break;
+    case VK_UP:
+        Multi(hwnd) ? MoveLine(hwnd, s, -1, shift) : MoveCaret(hwnd, s, s.text->char_left(caret), shift);
+        break;
+    case VK_DOWN:
+        Multi(hwnd) ? MoveLine(hwnd, s, 1, shift) : MoveCaret(hwnd, s, s.text->char_right(caret), shift);
+        break;
+    case VK_PRIOR:
+        if (Multi(hwnd)) MoveLine(hwnd, s, -VisibleLines(hwnd, s), shift);
+        break;
+    case VK_NEXT:
+        if (Multi(hwnd)) MoveLine(hwnd, s, VisibleLines(hwnd, s), shift);
+        break;
     case VK_HOME: MoveCaret(hwnd, s, ctrl ? 0 : s.text->line_start(line), shift); break;
     case VK_END:
-        MoveCaret(hwnd, s, ctrl ? s.text->size() : s.text->line_start(line) + s.text->line_length(line), shift);
+        MoveCaret(hwnd, s, ctrl ? s.text->size() : s.text->line_start(line) + s.text->line_length(line),
+                  shift);
         break;
     case VK_DELETE:
         if (ReadOnly(hwnd)) break;
-        if (shift) Cut(hwnd, s);
-        else Erase(hwnd, s, false);
+        if (shift)
+            Cut(hwnd, s);
+        else
+            Erase(hwnd, s, false);
         break;
     case VK_INSERT:
-        if (shift) Paste(hwnd, s);
-        else if (ctrl) Copy(hwnd, s);
+        if (shift)
+            Paste(hwnd, s);
+        else if (ctrl)
+            Copy(hwnd, s);
         break;
     default: break;
     }
@@ -357,7 +383,8 @@ void Focus(HWND hwnd, EditState& s, bool gained) {
 // ---- drawing ----
 
 void DrawRun(HDC dc, const EditState& s, int x, int y, std::string_view run, int tab_origin) {
-    if (!run.empty()) TabbedTextOut(dc, x, y, run.data(), static_cast<int>(run.size()), 0, nullptr, tab_origin);
+    if (!run.empty())
+        TabbedTextOut(dc, x, y, run.data(), static_cast<int>(run.size()), 0, nullptr, tab_origin);
     (void)s;
 }
 
@@ -403,7 +430,8 @@ void Paint(HWND hwnd, EditState& s) {
 // ---- requests ----
 
 LRESULT GetSel(const EditState& s) {
-    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(s.text->sel_start()), static_cast<WORD>(s.text->sel_end())));
+    return static_cast<LRESULT>(
+        MAKELONG(static_cast<WORD>(s.text->sel_start()), static_cast<WORD>(s.text->sel_end())));
 }
 
 LRESULT SetSel(HWND hwnd, EditState& s, WPARAM no_scroll, LPARAM lparam) {
@@ -436,7 +464,8 @@ LRESULT LineIndex(const EditState& s, WPARAM wparam) {
 
 LRESULT LineLength(const EditState& s, WPARAM wparam) {
     const int pos = static_cast<std::int16_t>(wparam);
-    const int line = pos < 0 ? s.text->line_of(s.text->caret()) : s.text->line_of(static_cast<std::size_t>(pos));
+    const int line =
+        pos < 0 ? s.text->line_of(s.text->caret()) : s.text->line_of(static_cast<std::size_t>(pos));
     return static_cast<LRESULT>(s.text->line_length(line));
 }
 
@@ -493,7 +522,10 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_CREATE: return Create(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lparam));
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SIZE: Relayout(hwnd, s); Refresh(hwnd, s, false); return 0;
+    case WM_SIZE:
+        Relayout(hwnd, s);
+        Refresh(hwnd, s, false);
+        return 0;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT:
         ApplyFont(hwnd, s, static_cast<HFONT>(wparam));
@@ -524,7 +556,9 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_CUT: Cut(hwnd, s); return 0;
     case WM_COPY: Copy(hwnd, s); return 0;
     case WM_PASTE: Paste(hwnd, s); return 0;
-    case WM_CLEAR: if (!ReadOnly(hwnd) && s.text->has_selection()) Insert(hwnd, s, {}, false); return 0;
+    case WM_CLEAR:
+        if (!ReadOnly(hwnd) && s.text->has_selection()) Insert(hwnd, s, {}, false);
+        return 0;
     case WM_UNDO:
     case EM_UNDO: Undo(hwnd, s); return TRUE;
     case EM_GETSEL: return GetSel(s);
@@ -552,7 +586,8 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
         return 0;
     case EM_SETREADONLY: {
         const DWORD style = Style(hwnd);
-        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG_PTR>(wparam ? style | ES_READONLY : style & ~DWORD{ES_READONLY}));
+        SetWindowLong(hwnd, GWL_STYLE,
+                      static_cast<LONG_PTR>(wparam ? style | ES_READONLY : style & ~DWORD{ES_READONLY}));
         return TRUE;
     }
     default: return DefWindowProc(hwnd, msg, wparam, lparam);

@@ -30,19 +30,29 @@ struct ListBoxState {
 
 StateTable<ListBoxState> g_states;
 
-bool OwnerDraw(const ListBoxState& s) { return (s.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
-bool HasStrings(const ListBoxState& s) { return !OwnerDraw(s) || (s.style & LBS_HASSTRINGS); }
+bool OwnerDraw(const ListBoxState& s) {
+    return (s.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+bool HasStrings(const ListBoxState& s) {
+    return !OwnerDraw(s) || (s.style & LBS_HASSTRINGS);
+}
 
 int ClientHeight(HWND hwnd) {
     RECT r;
     GetClientRect(hwnd, &r);
     return r.bottom - r.top;
 }
-int Visible(HWND hwnd, const ListBoxState& s) { return VisibleLines(ClientHeight(hwnd), s.item_height); }
+int Visible(HWND hwnd, const ListBoxState& s) {
+    return VisibleLines(ClientHeight(hwnd), s.item_height);
+}
 
-int SignedIndex(WPARAM w) { return static_cast<std::int16_t>(w); }
+int SignedIndex(WPARAM w) {
+    return static_cast<std::int16_t>(w);
+}
 
-LPCSTR TextArg(LPARAM lparam) { return lparam ? reinterpret_cast<LPCSTR>(lparam) : ""; }
+LPCSTR TextArg(LPARAM lparam) {
+    return lparam ? reinterpret_cast<LPCSTR>(lparam) : "";
+}
 
 // ---- the scroll bar and repainting ----
 
@@ -118,8 +128,8 @@ void DrawLine(HWND hwnd, const ListBoxState& s, HDC dc, int index) {
     const std::string& text = s.items->text(index);
     SetBkMode(dc, TRANSPARENT);
     if (s.style & LBS_USETABSTOPS) {
-        TabbedTextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()), static_cast<int>(s.tabs.size()),
-                      s.tabs.empty() ? nullptr : s.tabs.data(), r.left + 2);
+        TabbedTextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()),
+                      static_cast<int>(s.tabs.size()), s.tabs.empty() ? nullptr : s.tabs.data(), r.left + 2);
     } else {
         TextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()));
     }
@@ -139,12 +149,15 @@ void Paint(HWND hwnd, ListBoxState& s) {
     const int count = s.items->count();
     const int last = std::min(count, s.items->top() + Visible(hwnd, s) + 1);
     for (int i = s.items->top(); i < last; ++i) {
-        if (OwnerDraw(s)) SendDrawItem(hwnd, s, dc, i, ODA_DRAWENTIRE);
-        else DrawLine(hwnd, s, dc, i);
+        if (OwnerDraw(s))
+            SendDrawItem(hwnd, s, dc, i, ODA_DRAWENTIRE);
+        else
+            DrawLine(hwnd, s, dc, i);
     }
     // An empty list still shows where the focus is: the parent is asked to draw the focus for no line.
     if (count == 0 && s.focus) {
-        if (OwnerDraw(s)) SendDrawItem(hwnd, s, dc, -1, ODA_FOCUS);
+        if (OwnerDraw(s))
+            SendDrawItem(hwnd, s, dc, -1, ODA_FOCUS);
         else {
             const RECT r = LineRect(hwnd, s, 0);
             DrawFocusRect(dc, &r);
@@ -223,8 +236,8 @@ LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {
     const int index = SignedIndex(wparam);
     if (!s.items->valid(index)) return LB_ERR;
     if (OwnerDraw(s)) {
-        DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index), hwnd,
-                             static_cast<DWORD>(s.items->data(index))};
+        DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index),
+                             hwnd, static_cast<DWORD>(s.items->data(index))};
         SendMessage(GetParent(hwnd), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     }
     const int left = s.items->remove(index);
@@ -306,9 +319,11 @@ LRESULT SetTabStops(ListBoxState& s, HWND hwnd, WPARAM count, LPARAM lparam) {
     s.tabs.clear();
     const int* stops = reinterpret_cast<const int*>(lparam);
     if (count == 1 && stops) {
-        for (int x = stops[0]; x > 0 && x < 4000; x += stops[0]) s.tabs.push_back(x * unit / 4);
+        for (int x = stops[0]; x > 0 && x < 4000; x += stops[0])
+            s.tabs.push_back(x * unit / 4);
     } else {
-        for (WPARAM i = 0; stops && i < count; ++i) s.tabs.push_back(stops[i] * unit / 4);
+        for (WPARAM i = 0; stops && i < count; ++i)
+            s.tabs.push_back(stops[i] * unit / 4);
     }
     return TRUE;
 }
@@ -416,8 +431,12 @@ int FontHeight(HWND hwnd, HFONT font) {
 void MeasureOwnerDrawn(HWND hwnd, ListBoxState& s) {
     RECT client;
     GetClientRect(hwnd, &client);
-    MEASUREITEMSTRUCT mis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), 0, static_cast<UINT>(client.right),
-                          static_cast<UINT>(s.item_height), 0};
+    MEASUREITEMSTRUCT mis{ODT_LISTBOX,
+                          static_cast<UINT>(GetDlgCtrlID(hwnd)),
+                          0,
+                          static_cast<UINT>(client.right),
+                          static_cast<UINT>(s.item_height),
+                          0};
     SendMessage(GetParent(hwnd), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
     if (mis.itemHeight > 0) s.item_height = static_cast<int>(mis.itemHeight);
 }
@@ -492,7 +511,8 @@ LRESULT Dispatch(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wparam, LPARAM lpa
     case LB_SETITEMDATA: return s.items->set_data(SignedIndex(wparam), lparam) ? LB_OKAY : LB_ERR;
     case LB_GETCURSEL: return s.items->selection() >= 0 ? s.items->selection() : LB_ERR;
     case LB_SETCURSEL: return SetCurSel(hwnd, s, wparam);
-    case LB_GETSEL: return s.items->valid(SignedIndex(wparam)) ? s.items->selection() == SignedIndex(wparam) : LB_ERR;
+    case LB_GETSEL:
+        return s.items->valid(SignedIndex(wparam)) ? s.items->selection() == SignedIndex(wparam) : LB_ERR;
     case LB_FINDSTRING: return Find(s, wparam, lparam, false);
     case LB_FINDSTRINGEXACT: return Find(s, wparam, lparam, true);
     case LB_SELECTSTRING: return SelectString(hwnd, s, wparam, lparam);
@@ -528,7 +548,9 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpara
         return DefWindowProc(hwnd, msg, wparam, lparam);
     }
     // Until WM_CREATE has made the lines, requests find an empty list.
-    if (!s->items && msg != WM_CREATE) return msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT ? LB_ERR : DefWindowProc(hwnd, msg, wparam, lparam);
+    if (!s->items && msg != WM_CREATE)
+        return msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT ? LB_ERR
+                                                                : DefWindowProc(hwnd, msg, wparam, lparam);
     return Dispatch(hwnd, *s, msg, wparam, lparam);
 }
 

@@ -13,19 +13,19 @@ namespace orv::controls {
 namespace {
 
 struct BarState {
-    int min = 0;           // range start
-    int max = 0;           // range end; min == max hides a window's bar (or disables it)
-    int pos = 0;           // thumb position within the range
-    UINT disabled = 0;     // ESB_ flags: arrows that do not work
-    bool shown = true;     // ShowScrollBar: a window bar takes room only while shown
+    int min = 0;       // range start
+    int max = 0;       // range end; min == max hides a window's bar (or disables it)
+    int pos = 0;       // thumb position within the range
+    UINT disabled = 0; // ESB_ flags: arrows that do not work
+    bool shown = true; // ShowScrollBar: a window bar takes room only while shown
 };
 
 struct Tracking {
-    HWND hwnd = 0;         // the window whose bar is pressed, 0 when none
-    int bar = SB_VERT;     // which bar
+    HWND hwnd = 0;                      // the window whose bar is pressed, 0 when none
+    int bar = SB_VERT;                  // which bar
     ScrollPart part = ScrollPart::None; // the part the press began on
-    int grab = 0;          // thumb: offset of the pointer within the thumb
-    int thumb_pos = 0;     // thumb: the position it was dragged to
+    int grab = 0;                       // thumb: offset of the pointer within the thumb
+    int thumb_pos = 0;                  // thumb: the position it was dragged to
 };
 
 std::map<std::pair<HWND, int>, BarState>& Bars() {
@@ -34,7 +34,9 @@ std::map<std::pair<HWND, int>, BarState>& Bars() {
 }
 Tracking g_track;
 
-BarState& StateOf(HWND hwnd, int bar) { return Bars()[{hwnd, bar}]; }
+BarState& StateOf(HWND hwnd, int bar) {
+    return Bars()[{hwnd, bar}];
+}
 
 bool IsControl(HWND hwnd) {
     char name[16] = {};
@@ -53,9 +55,14 @@ bool WindowHasBar(HWND hwnd, int bar) {
     return StateOf(hwnd, bar).shown;
 }
 
-int BorderOf(HWND hwnd) { return (ControlStyle(hwnd) & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0; }
+// The frame around the bars: the window's border, and the sunken ring a 3-D field adds inside it.
+int BorderOf(HWND hwnd) {
+    const int border = (ControlStyle(hwnd) & (WS_BORDER | WS_DLGFRAME)) ? 1 : 0;
+    return border + (border && ThreeD(hwnd) ? 1 : 0);
+}
 
-// The bar's rectangle in window coordinates (a control's bar: its client area).
+// The bar's rectangle in window coordinates (a control's bar: its client area): inside the frame,
+// beside the client area, where the window manager keeps room for it.
 RECT BarRect(HWND hwnd, int bar) {
     if (bar == SB_CTL) {
         RECT r;
@@ -64,18 +71,23 @@ RECT BarRect(HWND hwnd, int bar) {
     }
     RECT w;
     GetWindowRect(hwnd, &w);
-    const int width = w.right - w.left, height = w.bottom - w.top;
+    const int width = w.right - w.left, height = w.bottom - w.top, b = BorderOf(hwnd);
     const int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
     const bool both = WindowHasBar(hwnd, SB_VERT) && WindowHasBar(hwnd, SB_HORZ);
-    // The bar's outer line lies on the window's border, as in Windows.
-    if (bar == SB_VERT) return RECT{width - cx, 0, width, height - (both ? cy - BorderOf(hwnd) : 0)};
-    return RECT{0, height - cy, width - (both ? cx - BorderOf(hwnd) : 0), height};
+    if (bar == SB_VERT) return RECT{width - b - cx, b, width - b, height - b - (both ? cy : 0)};
+    return RECT{b, height - b - cy, width - b - (both ? cx : 0), height - b};
 }
 
-int Length(const RECT& r, bool vertical) { return vertical ? r.bottom - r.top : r.right - r.left; }
-int Breadth(const RECT& r, bool vertical) { return vertical ? r.right - r.left : r.bottom - r.top; }
+int Length(const RECT& r, bool vertical) {
+    return vertical ? r.bottom - r.top : r.right - r.left;
+}
+int Breadth(const RECT& r, bool vertical) {
+    return vertical ? r.right - r.left : r.bottom - r.top;
+}
 
-bool Usable(const BarState& s) { return s.max > s.min && s.disabled != ESB_DISABLE_BOTH; }
+bool Usable(const BarState& s) {
+    return s.max > s.min && s.disabled != ESB_DISABLE_BOTH;
+}
 
 // ---- drawing ----
 
@@ -84,7 +96,8 @@ void PaintArrow(HDC dc, RECT box, bool vertical, bool toward_start, bool enabled
     FrameRect(dc, &box, GetSysColorBrush(COLOR_WINDOWFRAME));
     RECT face = box;
     InflateRect(&face, -1, -1);
-    if (pressed) Bevel(dc, face, COLOR_BTNSHADOW, COLOR_BTNFACE);
+    if (pressed)
+        Bevel(dc, face, COLOR_BTNSHADOW, COLOR_BTNFACE);
     else {
         Bevel(dc, face, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
         InflateRect(&face, -1, -1);
@@ -92,7 +105,8 @@ void PaintArrow(HDC dc, RECT box, bool vertical, bool toward_start, bool enabled
         FillColor(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
     }
     // A solid triangle pointing away from the track.
-    const int cx = (box.left + box.right) / 2 + (pressed ? 1 : 0), cy = (box.top + box.bottom) / 2 + (pressed ? 1 : 0);
+    const int cx = (box.left + box.right) / 2 + (pressed ? 1 : 0),
+              cy = (box.top + box.bottom) / 2 + (pressed ? 1 : 0);
     const int size = Breadth(box, vertical) / 4;
     const int color = enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW;
     for (int i = 0; i < size; ++i) {
@@ -109,7 +123,8 @@ void PaintBar(HDC dc, const RECT& r, bool vertical, const BarState& s, ScrollPar
     const bool usable = Usable(s);
     const ScrollLayout l = LayoutScrollBar(length, breadth, s.min, usable ? s.max : s.min, s.pos);
     auto span = [&](int from, int to) {
-        return vertical ? RECT{r.left, r.top + from, r.right, r.top + to} : RECT{r.left + from, r.top, r.left + to, r.bottom};
+        return vertical ? RECT{r.left, r.top + from, r.right, r.top + to}
+                        : RECT{r.left + from, r.top, r.left + to, r.bottom};
     };
     FillColor(dc, span(l.arrow, length - l.arrow), COLOR_SCROLLBAR);
     // The track's long edges are lines of the frame colour.
@@ -130,8 +145,8 @@ void PaintBar(HDC dc, const RECT& r, bool vertical, const BarState& s, ScrollPar
     }
     PaintArrow(dc, span(0, l.arrow), vertical, true, usable && !(s.disabled & ESB_DISABLE_LTUP),
                pressed == ScrollPart::LineUp);
-    PaintArrow(dc, span(length - l.arrow, length), vertical, false, usable && !(s.disabled & ESB_DISABLE_RTDN),
-               pressed == ScrollPart::LineDown);
+    PaintArrow(dc, span(length - l.arrow, length), vertical, false,
+               usable && !(s.disabled & ESB_DISABLE_RTDN), pressed == ScrollPart::LineDown);
     if (l.thumb_start >= 0) {
         RECT thumb = span(l.thumb_start, l.thumb_start + l.thumb);
         FillColor(dc, thumb, COLOR_BTNFACE);
@@ -145,7 +160,8 @@ void PaintWindowBars(HWND hwnd) {
     const HDC dc = GetWindowDC(hwnd);
     for (int bar : {SB_VERT, SB_HORZ}) {
         if (!WindowHasBar(hwnd, bar)) continue;
-        const ScrollPart pressed = g_track.hwnd == hwnd && g_track.bar == bar ? g_track.part : ScrollPart::None;
+        const ScrollPart pressed =
+            g_track.hwnd == hwnd && g_track.bar == bar ? g_track.part : ScrollPart::None;
         PaintBar(dc, BarRect(hwnd, bar), bar == SB_VERT, StateOf(hwnd, bar), pressed);
     }
     if (WindowHasBar(hwnd, SB_VERT) && WindowHasBar(hwnd, SB_HORZ)) {
@@ -165,12 +181,15 @@ void PaintControl(HWND hwnd) {
 
 // ---- scrolling by the mouse ----
 
-HWND Receiver(HWND hwnd, int bar) { return bar == SB_CTL ? GetParent(hwnd) : hwnd; }
+HWND Receiver(HWND hwnd, int bar) {
+    return bar == SB_CTL ? GetParent(hwnd) : hwnd;
+}
 
 void SendScroll(HWND hwnd, int bar, UINT code, int pos) {
     const UINT msg = Vertical(hwnd, bar) ? WM_VSCROLL : WM_HSCROLL;
     const HWND from = bar == SB_CTL ? hwnd : 0;
-    SendMessage(Receiver(hwnd, bar), msg, static_cast<WPARAM>(code), MAKELPARAM(static_cast<WORD>(pos), from));
+    SendMessage(Receiver(hwnd, bar), msg, static_cast<WPARAM>(code),
+                MAKELPARAM(static_cast<WORD>(pos), from));
 }
 
 UINT CodeOf(ScrollPart part) {
@@ -197,8 +216,10 @@ void BeginTrack(HWND hwnd, int bar, int at) {
         return;
     g_track = Tracking{hwnd, bar, part, at - l.thumb_start, s.pos};
     SetCapture(hwnd);
-    if (bar == SB_CTL) InvalidateRect(hwnd, nullptr, FALSE);
-    else PaintWindowBars(hwnd);
+    if (bar == SB_CTL)
+        InvalidateRect(hwnd, nullptr, FALSE);
+    else
+        PaintWindowBars(hwnd);
     if (part != ScrollPart::Thumb) SendScroll(hwnd, bar, CodeOf(part), 0);
 }
 
@@ -221,8 +242,10 @@ void EndTrack() {
     if (t.part == ScrollPart::Thumb) SendScroll(t.hwnd, t.bar, SB_THUMBPOSITION, t.thumb_pos);
     SendScroll(t.hwnd, t.bar, SB_ENDSCROLL, 0);
     if (!IsWindow(t.hwnd)) return;
-    if (t.bar == SB_CTL) InvalidateRect(t.hwnd, nullptr, FALSE);
-    else PaintWindowBars(t.hwnd);
+    if (t.bar == SB_CTL)
+        InvalidateRect(t.hwnd, nullptr, FALSE);
+    else
+        PaintWindowBars(t.hwnd);
 }
 
 int AlongWindow(HWND hwnd, int bar, POINT screen) {
@@ -251,25 +274,39 @@ LRESULT HitTest(HWND hwnd, LPARAM lparam) {
     return HTNOWHERE;
 }
 
+// The window manager keeps room for WS_VSCROLL and WS_HSCROLL bars; a hidden bar gives it back, and a
+// 3-D field's sunken ring takes one pixel all round.
 void CalcSize(HWND hwnd, LPARAM lparam) {
     auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lparam);
     RECT& client = params->rgrc[0];
-    if (WindowHasBar(hwnd, SB_VERT)) client.right -= GetSystemMetrics(SM_CXVSCROLL) - BorderOf(hwnd);
-    if (WindowHasBar(hwnd, SB_HORZ)) client.bottom -= GetSystemMetrics(SM_CYHSCROLL) - BorderOf(hwnd);
+    const DWORD style = ControlStyle(hwnd);
+    if ((style & WS_VSCROLL) && !StateOf(hwnd, SB_VERT).shown) client.right += GetSystemMetrics(SM_CXVSCROLL);
+    if ((style & WS_HSCROLL) && !StateOf(hwnd, SB_HORZ).shown)
+        client.bottom += GetSystemMetrics(SM_CYHSCROLL);
+    if ((style & WS_BORDER) && ThreeD(hwnd)) InflateRect(&client, -1, -1);
     if (client.right < client.left) client.right = client.left;
     if (client.bottom < client.top) client.bottom = client.top;
+}
+
+// A 3-D field's frame: sunken, shadow and black above and left, light and grey below and right.
+void PaintSunkenFrame(HWND hwnd) {
+    if (!(ControlStyle(hwnd) & WS_BORDER) || !ThreeD(hwnd)) return;
+    RECT w;
+    GetWindowRect(hwnd, &w);
+    const HDC dc = GetWindowDC(hwnd);
+    RECT r{0, 0, w.right - w.left, w.bottom - w.top};
+    Bevel(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    InflateRect(&r, -1, -1);
+    Bevel(dc, r, COLOR_WINDOWFRAME, COLOR_BTNFACE);
+    ReleaseDC(hwnd, dc);
 }
 
 // ---- the "scrollbar" control ----
 
 LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     switch (msg) {
-    case WM_NCCREATE:
-        StateOf(hwnd, SB_CTL) = BarState{};
-        return DefWindowProc(hwnd, msg, wparam, lparam);
-    case WM_NCDESTROY:
-        Bars().erase({hwnd, SB_CTL});
-        return DefWindowProc(hwnd, msg, wparam, lparam);
+    case WM_NCCREATE: StateOf(hwnd, SB_CTL) = BarState{}; return DefWindowProc(hwnd, msg, wparam, lparam);
+    case WM_NCDESTROY: Bars().erase({hwnd, SB_CTL}); return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_PAINT: PaintControl(hwnd); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
@@ -296,6 +333,7 @@ bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT
         return true;
     case WM_NCPAINT:
         *result = DefWindowProc(hwnd, msg, wparam, lparam);
+        PaintSunkenFrame(hwnd);
         PaintWindowBars(hwnd);
         return true;
     case WM_NCHITTEST: {
@@ -332,8 +370,10 @@ bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT
 }
 
 void RepaintBar(HWND hwnd, int bar) {
-    if (bar == SB_CTL || IsControl(hwnd)) InvalidateRect(hwnd, nullptr, FALSE);
-    else if (IsWindowVisible(hwnd)) PaintWindowBars(hwnd);
+    if (bar == SB_CTL || IsControl(hwnd))
+        InvalidateRect(hwnd, nullptr, FALSE);
+    else if (IsWindowVisible(hwnd))
+        PaintWindowBars(hwnd);
 }
 
 } // namespace orv::controls
@@ -341,7 +381,9 @@ void RepaintBar(HWND hwnd, int bar) {
 using namespace orv::controls;
 
 namespace {
-int BarOf(HWND hwnd, int bar) { return IsControl(hwnd) ? SB_CTL : bar; }
+int BarOf(HWND hwnd, int bar) {
+    return IsControl(hwnd) ? SB_CTL : bar;
+}
 } // namespace
 
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
@@ -386,7 +428,8 @@ void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
         StateOf(hwnd, b).shown = show != 0;
     }
     // The client area changes size with the bars.
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows) {

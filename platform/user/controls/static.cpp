@@ -10,16 +10,20 @@ namespace orv::controls {
 namespace {
 
 struct StaticState {
-    HFONT font = 0;     // WM_SETFONT's font; 0 = the system font
-    HICON icon = 0;     // SS_ICON: the icon shown, 0 when its name found none
+    HFONT font = 0;         // WM_SETFONT's font; 0 = the system font
+    HICON icon = 0;         // SS_ICON: the icon shown, 0 when its name found none
     HINSTANCE instance = 0; // the module whose resources name the icon
 };
 
 StateTable<StaticState> g_states;
 
-UINT TypeOf(HWND hwnd) { return ControlStyle(hwnd) & 0x0F; }
+UINT TypeOf(HWND hwnd) {
+    return ControlStyle(hwnd) & 0x0F;
+}
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+void Redraw(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 // An icon static is as large as its icon, wherever its template put the corner.
 void FitIcon(HWND hwnd, HICON icon) {
@@ -69,8 +73,10 @@ void PaintShape(HDC dc, UINT type, const RECT& client) {
     int color = COLOR_WINDOWFRAME;
     if (type == SS_GRAYRECT || type == SS_GRAYFRAME) color = COLOR_BTNSHADOW;
     if (type == SS_WHITERECT || type == SS_WHITEFRAME) color = COLOR_WINDOW;
-    if (type >= SS_BLACKFRAME) FrameRect(dc, &client, GetSysColorBrush(color));
-    else FillColor(dc, client, color);
+    if (type >= SS_BLACKFRAME)
+        FrameRect(dc, &client, GetSysColorBrush(color));
+    else
+        FillColor(dc, client, color);
 }
 
 void Paint(HWND hwnd) {
