@@ -104,6 +104,9 @@ void BM_FreeTypeDirectScreen(benchmark::State& state) {
     }
     const int ascent = 11;
     std::vector<std::uint32_t> screen(static_cast<std::size_t>(kWidth) * kHeight, 0xFFFFFF);
+    // The text colour is a value known only at run time, as a DC's is.
+    volatile std::uint32_t text_colour = 0;
+    const std::uint32_t colour = text_colour;
     for (auto _ : state) {
         for (int i = 0; i < kLines; ++i) {
             int pen = 0;
@@ -118,7 +121,7 @@ void BM_FreeTypeDirectScreen(benchmark::State& state) {
                         const int sx = pen + g.left + x;
                         const unsigned a = g.coverage[static_cast<std::size_t>(y * g.width + x)];
                         if (a == 0 || sx < 0 || sx >= kWidth) continue;
-                        row[sx] = a == 255 ? 0 : Blend(row[sx], 0, a);
+                        row[sx] = a == 255 ? colour : Blend(row[sx], colour, a);
                     }
                 }
                 pen += g.advance;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -69,12 +71,11 @@ bool Loader::place(Card& card, const char* bytes, DWORD n) {
         if (wanted > 0xFFFFFFF0u || !GlobalReAlloc(s_.heap, static_cast<DWORD>(wanted), GMEM_MOVEABLE))
             return false;
         s_.heap_size = GlobalSize(s_.heap);
-    }
-    if (n > 0) {
-        BYTE* heap = static_cast<BYTE*>(GlobalLock(s_.heap));
-        std::memcpy(heap + used_, bytes, n);
+        // The block may have moved: take its new address, keeping the one lock.
+        heap_ = static_cast<BYTE*>(GlobalLock(s_.heap));
         GlobalUnlock(s_.heap);
     }
+    if (n > 0) std::memcpy(heap_ + used_, bytes, n);
     used_ += n;
     // Notes longer than a 16-bit length can say would wrap it; such a file is refused whole rather
     // than read into a card whose notes are garbage.
@@ -277,13 +278,35 @@ char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
 int LoadBookFile(const char* file_name) {
     std::FILE* file = std::fopen(file_name, "rb");
     if (!file) return -1;
-    const int result = Loader(file).run();
+    int result = Loader(file).run();
+    // A file that opens but cannot be read (a folder, an I/O error part way) is not a book that
+    // ended early: what was read is dropped, which leaves the store as empty as it was given.
+    if (std::ferror(file)) {
+        ClearCardStore();
+        result = -1;
+    }
     std::fclose(file);
     return result;
 }
 
-int SaveBookFile(const char* file_name) {
-    std::string temp_name = std::string(file_name) + ".XXXXXX";
+namespace {
+
+// The file the book's name leads to: a symbolic link is followed, so that the rename replaces the
+// book it points at rather than the link.
+std::string BookTarget(const char* file_name) {
+    char resolved[PATH_MAX];
+    struct stat link {};
+    if (::lstat(file_name, &link) == 0 && S_ISLNK(link.st_mode) && ::realpath(file_name, resolved))
+        return resolved;
+    return file_name;
+}
+
+} // namespace
+
+int SaveBookFile(const char* name) {
+    const std::string target = BookTarget(name);
+    const char* file_name = target.c_str();
+    std::string temp_name = target + ".XXXXXX";
     const int fd = ::mkstemp(temp_name.data());
     if (fd < 0) return -1;
     std::FILE* file = ::fdopen(fd, "wb");

@@ -19,7 +19,8 @@
 inline constexpr int kLineBufferSize = 250;
 
 // 1: loaded (also an empty file); 0: a structure error or no memory (the store is left empty);
-// -1: the file cannot be opened (the store is untouched). The store must be empty on entry.
+// -1: the file cannot be opened or read (the store is left as it was). The store must be empty on
+// entry.
 int LoadBookFile(const char* file_name);
 
 // 1: written; 0: no memory for a card's notes; -1: the file could not be written (cannot be made,

@@ -3,6 +3,7 @@
 #include "backend/backend.h"
 #include "kernel/windows_directory.h"
 #include "user/driver_hooks.h"
+#include "user/second_copy.h"
 #include "user/system_colors.h"
 #include "winkernel.h"
 #include "winmodule.h"
@@ -183,8 +184,12 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
         std::fprintf(stderr, "%s: no WinMain to run\n", name);
         return 1;
     }
+    // Another copy of this program for this user and Windows directory: WinMain hears of it through
+    // its previous instance, as in Windows (its value only says "there is one").
+    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory());
+    const HINSTANCE previous = first ? 0 : ProgramInstance();
     std::string command_line = o.command_line;
-    return win_main(ProgramInstance(), 0, command_line.data(), SW_SHOWNORMAL);
+    return win_main(ProgramInstance(), previous, command_line.data(), SW_SHOWNORMAL);
 }
 
 } // namespace orv

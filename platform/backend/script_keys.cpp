@@ -1,6 +1,6 @@
 #include "backend/script_keys.h"
 
-#include "backend/script_vk.h"
+#include <windows.h>
 
 #include <array>
 #include <cctype>
@@ -20,7 +20,8 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Space", VK_SPACE},   NamedKey{"Backspace", VK_BACK}, NamedKey{"Delete", VK_DELETE},
     NamedKey{"Insert", VK_INSERT}, NamedKey{"Home", VK_HOME},      NamedKey{"End", VK_END},
     NamedKey{"PageUp", VK_PRIOR},  NamedKey{"PageDown", VK_NEXT},  NamedKey{"Up", VK_UP},
-    NamedKey{"Down", VK_DOWN},     NamedKey{"Left", VK_LEFT},      NamedKey{"Right", VK_RIGHT},
+    NamedKey{"Down", VK_DOWN},     NamedKey{"Alt", VK_MENU},       NamedKey{"Shift", VK_SHIFT},
+    NamedKey{"Ctrl", VK_CONTROL},  NamedKey{"Left", VK_LEFT},      NamedKey{"Right", VK_RIGHT},
 };
 
 // The US layout's punctuation: unshifted and shifted character of each key.

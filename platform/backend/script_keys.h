@@ -15,7 +15,8 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
-// "A", "F4", "PageDown", "Shift+Tab", "Ctrl+Alt+Delete"; letters and names in any case.
+// "A", "F4", "PageDown", "Shift+Tab", "Ctrl+Alt+Delete"; letters and names in any case. "Alt" alone
+// is a key too (pressed and released, it selects the menu bar), as are "Shift" and "Ctrl".
 std::optional<KeyStroke> ParseKey(std::string_view name);
 
 // The key (and Shift) that types a Windows-1252 character on a US keyboard; none for characters it

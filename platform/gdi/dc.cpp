@@ -13,7 +13,12 @@ namespace orv::gdi {
 namespace {
 
 HandleTable<DeviceContext>& Table() {
-    static HandleTable<DeviceContext> table;
+    // The objects exist before the first DC and so outlive the last one at exit, when a device's
+    // destructor may still release its objects.
+    static HandleTable<DeviceContext> table = [] {
+        StockBitmap();
+        return HandleTable<DeviceContext>{};
+    }();
     return table;
 }
 

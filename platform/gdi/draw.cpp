@@ -53,8 +53,15 @@ const std::vector<int>& StyleDashes(UINT style) {
     }
 }
 
+// Where a styled line is in its dash pattern, carried from one segment of a figure to the next so the
+// dashes run on around corners.
+struct StylePhase {
+    std::size_t dash = 0;
+    int done = 0; // pixels of the current dash already drawn
+};
+
 // A line from a to b in surface coordinates, without b.
-void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b) {
+void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b, StylePhase& phase) {
     if (pen.null) return;
     const std::uint8_t rop = PenRop(dc);
     if (pen.width > 1 && (a.x == b.x || a.y == b.y)) {
@@ -74,8 +81,7 @@ void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b) {
     const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     const std::vector<int>& dashes = StyleDashes(pen.style);
-    std::size_t dash = 0;
-    int left_in_dash = dashes.empty() ? 0 : dashes[0];
+    std::size_t& dash = phase.dash;
     const Px gap_pixel = SurfacePixel(dc, dc.state.bk_color);
     const bool opaque_gaps = dc.state.bk_mode == OPAQUE;
     int err = dx + dy;
@@ -91,9 +97,9 @@ void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b) {
         } else if (opaque_gaps) {
             PlotPixel(dc, p.x, p.y, gap_pixel, rop);
         }
-        if (!dashes.empty() && --left_in_dash == 0) {
+        if (!dashes.empty() && ++phase.done == dashes[dash]) {
             dash = (dash + 1) % dashes.size();
-            left_in_dash = dashes[dash];
+            phase.done = 0;
         }
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, p.x += sx;
@@ -127,6 +133,9 @@ std::vector<Span> EllipseSpans(const RECT& r) {
 // The spans of the rectangle r with corners rounded by ellipses of corner.cx x corner.cy.
 std::vector<Span> RoundRectSpans(const RECT& r, SIZE corner) {
     const int ew = std::min(corner.cx, r.right - r.left), eh = std::min(corner.cy, r.bottom - r.top);
+    if (ew <= 1 || eh <= 1)
+        return std::vector<Span>(static_cast<std::size_t>(std::max(0, r.bottom - r.top)),
+                                 Span{r.left, r.right});
     const std::vector<Span> round = EllipseSpans(RECT{r.left, r.top, r.left + ew, r.top + eh});
     std::vector<Span> spans;
     const int height = r.bottom - r.top;
@@ -216,7 +225,8 @@ BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
 BOOL LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = FindDC(hdc);
     if (!dc) return FALSE;
-    DrawLine(*dc, RealizePen(*dc), dc->to_surface(dc->state.position), dc->to_surface(POINT{x, y}));
+    StylePhase phase;
+    DrawLine(*dc, RealizePen(*dc), dc->to_surface(dc->state.position), dc->to_surface(POINT{x, y}), phase);
     dc->state.position = POINT{x, y};
     return TRUE;
 }
@@ -225,8 +235,9 @@ BOOL Polyline(HDC hdc, const POINT* points, int count) {
     DeviceContext* dc = FindDC(hdc);
     if (!dc || !points || count < 2) return FALSE;
     const Pen pen = RealizePen(*dc);
+    StylePhase phase;
     for (int i = 1; i < count; ++i)
-        DrawLine(*dc, pen, dc->to_surface(points[i - 1]), dc->to_surface(points[i]));
+        DrawLine(*dc, pen, dc->to_surface(points[i - 1]), dc->to_surface(points[i]), phase);
     return TRUE;
 }
 
@@ -271,8 +282,9 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
         }
     }
     const Pen pen = RealizePen(*dc);
+    StylePhase phase;
     for (std::size_t i = 0; i < p.size(); ++i)
-        DrawLine(*dc, pen, p[i], p[(i + 1) % p.size()]);
+        DrawLine(*dc, pen, p[i], p[(i + 1) % p.size()], phase);
     return TRUE;
 }
 
@@ -291,8 +303,9 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
                                   {r.right - 1, r.bottom - 1},
                                   {r.left, r.bottom - 1},
                                   {r.left, r.top}};
+        StylePhase phase;
         for (int i = 1; i < 5; ++i)
-            DrawLine(*dc, pen, corners[i - 1], corners[i]);
+            DrawLine(*dc, pen, corners[i - 1], corners[i], phase);
         return TRUE;
     }
     DrawShape(*dc, r, SIZE{0, 0}, RectSpans);

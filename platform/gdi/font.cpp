@@ -251,8 +251,7 @@ public:
             const double x_ppem = ppem * lf.lfWidth / tm.tmAveCharWidth;
             FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(x_ppem * 64)),
                              static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72);
-            for (auto& g : cache_)
-                g.reset();
+            forget_glyphs();
             tm.tmAveCharWidth = lf.lfWidth;
         }
         tm.tmMaxCharWidth =
@@ -287,14 +286,8 @@ public:
 
     ~FreeTypeFont() override { FT_Done_Face(face_); }
 
-    const Glyph& glyph(unsigned char c) override {
-        std::unique_ptr<Glyph>& slot = cache_[c];
-        if (!slot) slot = render(c);
-        return *slot;
-    }
-
 private:
-    std::unique_ptr<Glyph> render(unsigned char c) {
+    std::unique_ptr<Glyph> render(unsigned char c) override {
         auto g = std::make_unique<Glyph>();
         const FT_UInt index = FT_Get_Char_Index(face_, UnicodeOf1252(c));
         if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return g;
@@ -323,7 +316,6 @@ private:
     FT_Face face_;
     bool embolden_ = false;
     bool oblique_ = false;
-    std::array<std::unique_ptr<Glyph>, 256> cache_;
 };
 
 std::string KeyOf(const LOGFONT& lf) {

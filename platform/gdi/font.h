@@ -38,11 +38,21 @@ public:
     int underline_thickness() const { return underline_thickness_; }
     int strike_out_offset() const { return strike_out_offset_; } // above the baseline
 
-    // The glyph of a Windows-1252 character (rendered on first use).
-    virtual const Glyph& glyph(unsigned char c) = 0;
+    // The glyph of a Windows-1252 character, rendered on first use and kept.
+    const Glyph& glyph(unsigned char c) {
+        std::unique_ptr<Glyph>& slot = cache_[c];
+        if (!slot) slot = render(c);
+        return *slot;
+    }
     int advance(unsigned char c) { return glyph(c).advance; }
 
 protected:
+    virtual std::unique_ptr<Glyph> render(unsigned char c) = 0;
+    void forget_glyphs() {
+        for (auto& g : cache_)
+            g.reset();
+    }
+
     TEXTMETRIC metrics_{};
     std::string face_name_;
     std::string file_;
@@ -51,6 +61,9 @@ protected:
     int underline_offset_ = 1;
     int underline_thickness_ = 1;
     int strike_out_offset_ = 3;
+
+private:
+    std::array<std::unique_ptr<Glyph>, 256> cache_;
 };
 
 // The font for a LOGFONT whose lfHeight is already in device pixels. Fonts are shared: equal requests

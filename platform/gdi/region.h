@@ -5,13 +5,23 @@
 
 #include "wintypes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orv::gdi {
 
-bool RectEmpty(const RECT& r);
-RECT RectIntersection(const RECT& a, const RECT& b);
-RECT RectOffset(RECT r, int dx, int dy);
+// Inline: the raster loops call these for every glyph and span.
+inline bool RectEmpty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+inline RECT RectIntersection(const RECT& a, const RECT& b) {
+    const RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return RectEmpty(r) ? RECT{0, 0, 0, 0} : r;
+}
+inline RECT RectOffset(RECT r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 class Region {
 public:

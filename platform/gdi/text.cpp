@@ -22,16 +22,16 @@ inline Px Blend(Px d, Px f, unsigned a) {
     return rb | g;
 }
 
-void BlendGlyph(Bitmap& s, const Glyph& g, int gx, int gy, const RECT& clip, Px color, bool mono) {
+template <bool Mono> void BlendGlyph(Bitmap& s, const Glyph& g, int gx, int gy, const RECT& clip, Px color) {
     const RECT area = RectIntersection(RECT{gx, gy, gx + g.width, gy + g.height}, clip);
     if (RectEmpty(area)) return;
     for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint8_t* cov = g.coverage.data() + static_cast<std::ptrdiff_t>(y - gy) * g.width - gx;
+        const std::uint8_t* cov = g.coverage.data() + static_cast<std::ptrdiff_t>(y - gy) * g.width;
         Px* d = s.row(y);
         for (int x = area.left; x < area.right; ++x) {
-            const unsigned a = cov[x];
+            const unsigned a = cov[x - gx];
             if (a == 0) continue;
-            if (mono) {
+            if constexpr (Mono) {
                 if (a >= 128) d[x] = color;
             } else {
                 d[x] = a == 255 ? color : Blend(d[x], color, a);
@@ -76,47 +76,52 @@ int DrawRun(DeviceContext& dc, RealizedFont& font, POINT at, std::string_view te
             const RECT* clip, const int* advances, int underline_at) {
     Bitmap* s = dc.surface();
     const TEXTMETRIC& tm = font.metrics();
-    int width = 0;
-    if (advances) {
+    auto run_width = [&] {
+        if (!advances) return RunWidth(dc, font, text);
+        int w = 0;
         for (std::size_t i = 0; i < text.size(); ++i)
-            width += advances[i];
-    } else {
-        width = RunWidth(dc, font, text);
-    }
-    if (!s) return width;
+            w += advances[i];
+        return w;
+    };
+    if (!s) return run_width();
     dc.device->text_drawn(dc, at, text);
     const bool mono = s->monochrome();
     const Px color = SurfacePixel(dc, dc.state.text_color);
-    const RECT cell{at.x, at.y, at.x + width, at.y + tm.tmHeight};
+    if (opaque) {
+        RECT cell{at.x, at.y, at.x + run_width(), at.y + tm.tmHeight};
+        if (clip) cell = RectIntersection(cell, *clip);
+        FillRect(dc, cell, SolidPattern(SurfacePixel(dc, dc.state.bk_color)), RopIndex(PATCOPY));
+    }
     // Glyphs may reach outside their cell (italics, accents), so they are clipped by the DC and the
-    // caller's rectangle only.
-    std::vector<RECT> rects;
+    // caller's rectangle only. The list is kept between calls: text is drawn often and one thread draws.
+    static std::vector<RECT> rects;
+    rects.clear();
     for (const RECT& c : dc.clip_region().rects()) {
         const RECT r = clip ? RectIntersection(c, *clip) : c;
         if (!RectEmpty(r)) rects.push_back(r);
     }
-    if (opaque) {
-        RECT bounded = cell;
-        if (clip) bounded = RectIntersection(bounded, *clip);
-        FillRect(dc, bounded, SolidPattern(SurfacePixel(dc, dc.state.bk_color)), RopIndex(PATCOPY));
-    }
     const int baseline = at.y + tm.tmAscent;
+    const int extra = dc.state.char_extra;
     int x = at.x;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const Glyph& g = font.glyph(c);
-        const int advance = advances ? advances[i] : g.advance + dc.state.char_extra;
-        if (g.width > 0)
-            for (const RECT& r : rects)
-                BlendGlyph(*s, g, x + g.left, baseline - g.top, r, color, mono);
+        const Glyph& g = font.glyph(static_cast<unsigned char>(text[i]));
+        if (g.width > 0) {
+            for (const RECT& r : rects) {
+                if (mono)
+                    BlendGlyph<true>(*s, g, x + g.left, baseline - g.top, r, color);
+                else
+                    BlendGlyph<false>(*s, g, x + g.left, baseline - g.top, r, color);
+            }
+        }
         if (static_cast<int>(i) == underline_at) {
             RECT line{x, baseline + font.underline_offset(), x + g.advance,
                       baseline + font.underline_offset() + 1};
             if (clip) line = RectIntersection(line, *clip);
             FillRect(dc, line, SolidPattern(color), RopIndex(PATCOPY));
         }
-        x += advance;
+        x += advances ? advances[i] : g.advance + extra;
     }
+    const int width = x - at.x;
     auto bar = [&](int top, int thickness) {
         RECT line{at.x, top, at.x + width, top + thickness};
         if (clip) line = RectIntersection(line, *clip);
@@ -164,8 +169,16 @@ BOOL TextOutImpl(HDC hdc, int x, int y, UINT options, LPCRECT rect, std::string_
         for (std::size_t i = 0; i < text.size(); ++i)
             advances.push_back(dc->to_surface_width(dx[i]));
     }
-    const int width = dx ? [&] { int w = 0; for (int a : advances) w += a; return w; }() : RunWidth(*dc, *font, text);
     const bool update_cp = dc->state.text_align & TA_UPDATECP;
+    // The run's width matters only to place it from its right or centre, or to move the position.
+    int width = 0;
+    if (update_cp || (dc->state.text_align & (TA_RIGHT | TA_CENTER))) {
+        if (dx)
+            for (int a : advances)
+                width += a;
+        else
+            width = RunWidth(*dc, *font, text);
+    }
     const POINT ref = dc->to_surface(update_cp ? dc->state.position : POINT{x, y});
     const POINT at = CellOrigin(*dc, *font, ref, width);
     RECT surface_rect{};

@@ -77,6 +77,23 @@ struct TEXTMETRIC {
 };
 using LPTEXTMETRIC = TEXTMETRIC*;
 
+// EnumFontFamilies hands these (through the LOGFONT and TEXTMETRIC pointers of FONTENUMPROC, which
+// point at their first members).
+inline constexpr int LF_FULLFACESIZE = 64;
+struct ENUMLOGFONT {
+    LOGFONT elfLogFont;
+    char elfFullName[LF_FULLFACESIZE]; // "Arial Bold Italic"
+    char elfStyle[LF_FACESIZE];        // "Bold Italic", "Regular"
+};
+struct NEWTEXTMETRIC : TEXTMETRIC {
+    DWORD ntmFlags;     // NTM_REGULAR, NTM_BOLD, NTM_ITALIC
+    UINT ntmSizeEM;     // design units per em (TrueType)
+    UINT ntmCellHeight; // design cell height
+    UINT ntmAvgWidth;   // design average width
+};
+// Called once per font enumerated; returning 0 stops the enumeration.
+using FONTENUMPROC = int (*)(const LOGFONT* font, const TEXTMETRIC* metrics, int font_type, LPARAM data);
+
 // ---------------------------------------------------------------------------------------------------
 // Constants
 
@@ -272,6 +289,14 @@ inline constexpr BYTE TMPF_FIXED_PITCH = 0x01; // set when the pitch is variable
 inline constexpr BYTE TMPF_VECTOR = 0x02;
 inline constexpr BYTE TMPF_TRUETYPE = 0x04;
 inline constexpr BYTE TMPF_DEVICE = 0x08;
+
+// Font types given to FONTENUMPROC, and NEWTEXTMETRIC flags
+inline constexpr int RASTER_FONTTYPE = 0x0001;
+inline constexpr int DEVICE_FONTTYPE = 0x0002;
+inline constexpr int TRUETYPE_FONTTYPE = 0x0004;
+inline constexpr DWORD NTM_REGULAR = 0x00000040;
+inline constexpr DWORD NTM_BOLD = 0x00000020;
+inline constexpr DWORD NTM_ITALIC = 0x00000001;
 
 // Text alignment
 inline constexpr UINT TA_NOUPDATECP = 0;
@@ -469,6 +494,13 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC metrics);
 int GetTextFace(HDC hdc, int size, LPSTR face);
 BOOL GetCharWidth(HDC hdc, UINT first, UINT last, LPINT widths);
 int SetTextCharacterExtra(HDC hdc, int extra);
+
+// The faces a Windows program knows (the TrueType core faces and the raster faces of Windows 3.1),
+// each standing for an installed face. With face null: one call per face. With a face: a TrueType
+// face is given in each of its styles, a raster face in each of its sizes. Returns the last result
+// of the procedure (0 when it stopped the enumeration, or when nothing matched).
+int EnumFonts(HDC hdc, LPCSTR face, FONTENUMPROC proc, LPARAM data);
+int EnumFontFamilies(HDC hdc, LPCSTR family, FONTENUMPROC proc, LPARAM data);
 int GetTextCharacterExtra(HDC hdc);
 
 // DrawText returns the height of the text drawn (with DT_CALCRECT, measured; the rectangle's right and

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace orv::kernel {
@@ -31,7 +33,13 @@ mode_t ModeFor(const std::string& path) {
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
+bool ReplaceFileAtomically(const std::string& link_or_path, std::string_view content) {
+    // Through a symbolic link the file it points at is replaced, and the link stays.
+    std::string path = link_or_path;
+    struct stat link {};
+    char resolved[PATH_MAX];
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::realpath(path.c_str(), resolved))
+        path = resolved;
     std::string name = path + ".XXXXXX";
     std::vector<char> temp(name.begin(), name.end());
     temp.push_back('\0');

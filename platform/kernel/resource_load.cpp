@@ -38,44 +38,24 @@ std::string NameOf(const orv::rc::Name& name) {
     return name.text ? std::string(name.text) : "#" + std::to_string(name.number);
 }
 
-// 1-bit rows as CreateIcon and CreateCursor take them: most significant bit first, each row padded to
-// an even number of bytes.
-template <typename BitOf> std::vector<BYTE> PackBits(int width, int height, BitOf bit_of) {
-    const int row_bytes = ((width + 15) / 16) * 2;
-    std::vector<BYTE> bits(static_cast<std::size_t>(row_bytes * height), 0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (bit_of(static_cast<std::size_t>(y * width + x)))
-                bits[static_cast<std::size_t>(y * row_bytes + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
-    return bits;
-}
-
-HICON Create(HINSTANCE owner, const orv::rc::Icon& icon) {
-    const std::vector<BYTE> and_bits =
-        PackBits(icon.width, icon.height, [&](std::size_t i) { return icon.mask[i] != 0; });
-    HICON handle;
-    if (icon.cursor) {
-        // Cursors are monochrome: light pixels are white, dark ones black.
-        const std::vector<BYTE> xor_bits = PackBits(icon.width, icon.height, [&](std::size_t i) {
-            const std::uint32_t c = icon.colour[i];
-            const unsigned luminance = ((c >> 16) & 0xFF) * 30 + ((c >> 8) & 0xFF) * 59 + (c & 0xFF) * 11;
-            return !icon.mask[i] && luminance >= 128 * 100;
-        });
-        handle = CreateCursor(owner, icon.hot_x, icon.hot_y, icon.width, icon.height, and_bits.data(),
-                              xor_bits.data());
-    } else {
-        handle = CreateIcon(owner, icon.width, icon.height, 1, 32, and_bits.data(), icon.colour.data());
-    }
-    if (handle) orv::gdi::SetIconName(handle, NameOf(icon.name));
-    return handle;
+HICON Create(const orv::rc::Icon& icon) {
+    orv::gdi::IconInfo info;
+    info.width = icon.width;
+    info.height = icon.height;
+    info.is_cursor = icon.cursor;
+    info.hot_spot = POINT{icon.hot_x, icon.hot_y};
+    info.and_mask.assign(icon.mask.begin(), icon.mask.end());
+    info.xor_image.assign(icon.colour.begin(), icon.colour.end());
+    info.name = NameOf(icon.name);
+    return orv::gdi::CreateIconFromInfo(std::move(info));
 }
 
 // One handle per icon or cursor resource, as Windows shares them; made again if someone destroyed it.
-HICON Shared(HINSTANCE owner, const orv::rc::Icon* icon) {
+HICON Shared(const orv::rc::Icon* icon) {
     if (!icon) return 0;
     static std::map<const orv::rc::Icon*, HICON> loaded;
     HICON& handle = loaded[icon];
-    if (!handle || !orv::gdi::IconData(handle)) handle = Create(owner, *icon);
+    if (!handle || !orv::gdi::IconData(handle)) handle = Create(*icon);
     return handle;
 }
 
@@ -93,7 +73,7 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
         instance = orv::PlatformInstance();
         name = StandardName(name, kStandardIcons);
     }
-    return Shared(instance, orv::FindIconResource(instance, name));
+    return Shared(orv::FindIconResource(instance, name));
 }
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
@@ -102,5 +82,5 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
         instance = orv::PlatformInstance();
         name = StandardName(name, kStandardCursors);
     }
-    return Shared(instance, orv::FindCursorResource(instance, name));
+    return Shared(orv::FindCursorResource(instance, name));
 }

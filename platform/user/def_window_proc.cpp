@@ -8,6 +8,7 @@
 #include "user/window.h"
 #include "user/window_manager.h"
 #include "user/window_menu.h"
+#include "user/window_scrollbars.h"
 
 #include <algorithm>
 #include <cstring>
@@ -144,6 +145,11 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wparam, LPARAM lparam) {
         break;
     case SC_MOUSEMENU:
         if (Menus().mouse_menu) Menus().mouse_menu(hwnd, static_cast<int>(wparam & 0x000F), pt);
+        break;
+    case SC_VSCROLL:
+    case SC_HSCROLL:
+        if (ScrollBars().track)
+            ScrollBars().track(hwnd, (wparam & 0xFFF0) == SC_VSCROLL ? kScrollVert : kScrollHorz, pt);
         break;
     case SC_KEYMENU:
         if (Menus().key_menu) Menus().key_menu(hwnd, LOWORD(lparam));

@@ -59,7 +59,10 @@ POINT IconPlace(HWND hwnd) {
 }
 
 RECT IconTitleRect(HWND hwnd) {
-    const RECT r = ScreenWindowRect(hwnd);
+    return IconTitleRectAt(ScreenWindowRect(hwnd));
+}
+
+RECT IconTitleRectAt(const RECT& r) {
     const int sx = GetSystemMetrics(SM_CXICONSPACING);
     const int cx = (r.left + r.right) / 2;
     return RECT{cx - sx / 2, r.bottom + 2, cx + sx / 2, r.bottom + 2 + 16};

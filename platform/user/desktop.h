@@ -12,5 +12,6 @@ std::shared_ptr<WindowClass> DesktopClass();
 POINT IconPlace(HWND hwnd);
 // The area of the icon title under a minimized window, screen coordinates.
 RECT IconTitleRect(HWND hwnd);
+RECT IconTitleRectAt(const RECT& icon_screen_rect);
 
 } // namespace orv::user

@@ -5,6 +5,7 @@
 // windows when the task gains or loses activation; the new one hears WM_NCACTIVATE(TRUE) and
 // WM_ACTIVATE(WA_ACTIVE or WA_CLICKACTIVE), whose default handling gives it the focus; if the focus is
 // then still outside it, the system moves the focus in (not for a minimized window, which has none).
+#include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 
@@ -69,7 +70,7 @@ void ActivateWindow(HWND hwnd, WPARAM how, bool to_top) {
     }
 }
 
-void ActivateOtherWindow(HWND leaving) {
+bool ActivateOtherWindow(HWND leaving, bool keep_if_none) {
     Window* w = Find(leaving);
     HWND next = 0;
     if (w && w->owner && CanActivate(w->owner, leaving) && !IsIconic(w->owner)) next = w->owner;
@@ -79,7 +80,9 @@ void ActivateOtherWindow(HWND leaving) {
                 next = top;
                 break;
             }
+    if (!next && keep_if_none) return false;
     ActivateWindow(next, WA_ACTIVE, true);
+    return true;
 }
 
 } // namespace orv::user
@@ -117,6 +120,7 @@ HWND SetActiveWindow(HWND hwnd) {
     const HWND old = GetState().active;
     Window* w = Find(hwnd);
     if (!w || (w->style & WS_CHILD)) return old;
+    if (ForwardActivate(hwnd)) return old;
     ActivateWindow(hwnd, WA_ACTIVE, true);
     return old;
 }

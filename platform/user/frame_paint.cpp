@@ -8,12 +8,17 @@
 #include "user/move_size.h"
 #include "user/paint.h"
 #include "user/window_menu.h"
+#include "user/window_scrollbars.h"
 
 #include "wingdi.h"
 
 namespace orv::user {
 
 namespace {
+
+ScrollBarLayer& ScrollBarsLayer() {
+    return ScrollBars();
+}
 
 void Fill(HDC hdc, int l, int t, int r, int b, int color) {
     const RECT rc{l, t, r, b};
@@ -129,25 +134,32 @@ void Borders(const Window& w, HDC hdc, int width, int height, bool active) {
     Fill(hdc, width - b, height - cy - 1, width, height - cy, COLOR_WINDOWFRAME);
 }
 
-// A plain scroll bar: the arrow buttons at its ends over the track.
-void ScrollBars(const Window& w, HDC hdc) {
-    const RECT c = RectOffset(w.client, -w.rect.left, -w.rect.top);
-    const FrameLayout f = LayoutFrame(w, w.rect.right - w.rect.left);
-    if (f.vscroll) {
-        const RECT bar{c.right, c.top, c.right + f.vscroll, c.bottom};
-        Fill(hdc, bar.left, bar.top, bar.right, bar.bottom, COLOR_SCROLLBAR);
-        Frame(hdc, bar.left, bar.top - 1, bar.right, bar.bottom + 1, COLOR_WINDOWFRAME);
-        const int s = f.vscroll;
-        CaptionButton(hdc, RECT{bar.left, bar.top, bar.right + 1, bar.top + s}, true, false, 1);
-        CaptionButton(hdc, RECT{bar.left, bar.bottom - s, bar.right + 1, bar.bottom}, true, false, 0);
+// The frame's scroll bars: drawn by the scroll bar code when it is there, else plain (the arrow
+// buttons at the ends over the track).
+void ScrollBars(HWND hwnd, HDC hdc) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    const FrameLayout f = LayoutFrame(*w, w->rect.right - w->rect.left);
+    for (int bar : {kScrollVert, kScrollHorz}) {
+        const RECT r = ScrollBarRect(hwnd, bar);
+        if (RectEmpty(r)) continue;
+        if (ScrollBarsLayer().paint) {
+            ScrollBarsLayer().paint(hwnd, bar, hdc, r);
+            continue;
+        }
+        Fill(hdc, r.left, r.top, r.right, r.bottom, COLOR_SCROLLBAR);
+        if (bar == kScrollVert) {
+            const int s = r.right - r.left;
+            CaptionButton(hdc, RECT{r.left, r.top, r.right + 1, r.top + s}, true, false, 1);
+            CaptionButton(hdc, RECT{r.left, r.bottom - s, r.right + 1, r.bottom}, true, false, 0);
+        } else {
+            Frame(hdc, r.left - 1, r.top, r.right + 1, r.bottom, COLOR_WINDOWFRAME);
+        }
     }
-    if (f.hscroll) {
-        const RECT bar{c.left, c.bottom, c.right, c.bottom + f.hscroll};
-        Fill(hdc, bar.left, bar.top, bar.right, bar.bottom, COLOR_SCROLLBAR);
-        Frame(hdc, bar.left - 1, bar.top, bar.right + 1, bar.bottom, COLOR_WINDOWFRAME);
-    }
-    if (f.vscroll && f.hscroll)
+    if (f.vscroll && f.hscroll) {
+        const RECT c = RectOffset(w->client, -w->rect.left, -w->rect.top);
         Fill(hdc, c.right, c.bottom, c.right + f.vscroll, c.bottom + f.hscroll, COLOR_BTNFACE);
+    }
 }
 
 void PaintIcon(HWND hwnd, const Window& w) {
@@ -203,7 +215,7 @@ void PaintFrame(HWND hwnd) {
     Caption(hwnd, *w, hdc, active);
     const RECT menu = MenuRect(*w);
     if (!RectEmpty(menu) && Menus().paint_bar) Menus().paint_bar(hwnd, w->menu, hdc, menu);
-    ScrollBars(*w, hdc);
+    ScrollBars(hwnd, hdc);
     ReleaseDC(hwnd, hdc);
 }
 

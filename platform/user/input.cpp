@@ -295,6 +295,12 @@ bool InputPending() {
     return !In().raw.empty();
 }
 
+bool PressWaiting() {
+    for (const RawInput& r : In().raw)
+        if (r.kind == RawInput::Button) return r.down;
+    return false;
+}
+
 } // namespace orv::user
 
 using namespace orv::user;

@@ -229,7 +229,10 @@ public:
         const bool cascade_open = levels_.size() > hit.level + 1 && l.selected == index;
         if (!cascade_open) CloseLevels(hit.level + 1);
         SelectItem(hit.level, index, true);
-        if (item && item->is_popup() && !cascade_open) OpenCascade(hit.level, false);
+        // Looked up again: the owner may have changed the menu on hearing WM_MENUSELECT.
+        if (cascade_open || ended_ || hit.level >= levels_.size()) return;
+        const MenuItem* now = levels_[hit.level].item(index);
+        if (now && now->is_popup()) OpenCascade(hit.level, false);
     }
 
     void MouseMove(POINT p) {

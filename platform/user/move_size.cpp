@@ -2,6 +2,7 @@
 
 #include "user/driver_hooks.h"
 #include "user/frame.h"
+#include "user/queue.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 #include "user/window_menu.h"
@@ -92,8 +93,9 @@ void RunMoveSize(HWND hwnd, WPARAM command, POINT start) {
     if (cancelled)
         SetWindowPos(hwnd, 0, orig.left, orig.top, orig.right - orig.left, orig.bottom - orig.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-    else if (iconic && !moved && Menus().system_menu_popup)
-        Menus().system_menu_popup(hwnd, start); // a click on an icon opens its system menu
+    else if (iconic && !moved && !PressWaiting() && Menus().system_menu_popup)
+        Menus().system_menu_popup(hwnd, start); // a click on an icon opens its system menu, unless
+                                                // it is the first of a double click already made
     if (Window* iw = Find(hwnd); iw && iconic && moved) iw->icon_pos = POINT{iw->rect.left, iw->rect.top};
 }
 

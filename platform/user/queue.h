@@ -20,6 +20,9 @@ bool TakeDueTimer(HWND filter, bool remove, MSG* out);
 void ForgetWindowMessages(HWND hwnd);
 void ForgetWindowTimers(HWND hwnd);
 
+// A button press waits among the raw input (the second half of a double click, say).
+bool PressWaiting();
+
 // The cursor position and the time stamp new messages get.
 POINT CursorPos();
 void SetCursorPosInternal(POINT p);

@@ -28,8 +28,10 @@ WPARAM SizeType(HWND hwnd);
 // WM_ACTIVATEAPP and the focus change in Windows' order. `how` is WA_ACTIVE or WA_CLICKACTIVE.
 // `to_top` brings it to the top of the z-order first (not when SetWindowPos already does).
 void ActivateWindow(HWND hwnd, WPARAM how, bool to_top);
-// The window being hidden or destroyed was active: activate its owner or the next top-level window.
-void ActivateOtherWindow(HWND leaving);
+// The window being hidden, minimized or destroyed was active: activate its owner or the next
+// top-level window. With `keep_if_none` nothing changes when there is no other (a minimized window
+// that is the only one stays active, as an icon); false then.
+bool ActivateOtherWindow(HWND leaving, bool keep_if_none = false);
 
 // --- the caret ------------------------------------------------------------------------------------
 void ForgetCaretOf(HWND hwnd);

@@ -5,6 +5,7 @@
 #include "user/desktop.h"
 #include "user/frame.h"
 #include "user/paint.h"
+#include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 
@@ -119,6 +120,10 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
     if (!(flags & SWP_NOREDRAW)) {
         const bool visible_now = ReallyVisible(hwnd);
         if (was_visible && ReallyVisible(w->parent)) InvalidateScreenArea(old_screen);
+        if ((w->style & WS_MINIMIZE) && !(flags & SWP_NOMOVE)) {
+            InvalidateScreenArea(IconTitleRectAt(old_screen)); // the title moves with its icon
+            InvalidateScreenArea(IconTitleRect(hwnd));
+        }
         if (visible_now) {
             const bool redraw_all = (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || sized || client_moved ||
                                     !(flags & SWP_NOMOVE) || !(flags & SWP_NOZORDER);
@@ -157,6 +162,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 BOOL BringWindowToTop(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) return FALSE;
+    if (ForwardActivate(hwnd)) return TRUE;
     if (!(w->style & WS_CHILD)) {
         ActivateWindow(hwnd, WA_ACTIVE, true);
         return TRUE;

@@ -1,6 +1,6 @@
 // The script language: arguments, selectors, key names and commands, each from a table of cases.
 #include "backend/script_command.h"
-#include "backend/script_vk.h"
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +152,8 @@ TEST(ScriptKeys, NamesEveryKey) {
         {"Shift+Tab", {VK_TAB, true}},
         {"ctrl+shift+End", {VK_END, true, true}},
         {"Ctrl+Alt+Delete", {VK_DELETE, false, true, true}},
+        {"Alt", {VK_MENU}},
+        {"Shift+Ctrl", {VK_CONTROL, true}},
     };
     for (const KeyCase& c : cases) {
         auto stroke = ParseKey(c.name);
@@ -161,8 +163,8 @@ TEST(ScriptKeys, NamesEveryKey) {
 }
 
 TEST(ScriptKeys, RefusesUnknownKeys) {
-    for (std::string_view name : {"", "F0", "F13", "F01", "Fx", "AB", "Shift+", "+A", "Shift+Shift+A",
-                                  "Meta+A", "Enterr", "!", "Shift"}) {
+    for (std::string_view name :
+         {"", "F0", "F13", "F01", "Fx", "AB", "Shift+", "+A", "Shift+Shift+A", "Meta+A", "Enterr", "!"}) {
         EXPECT_FALSE(ParseKey(name)) << name;
     }
 }

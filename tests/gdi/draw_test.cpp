@@ -47,6 +47,14 @@ TEST(Lines, DottedPenAndRop2) {
     MoveTo(c.dc, 0, 0);
     LineTo(c.dc, 12, 0);
     EXPECT_EQ(c.rows()[0], "###...###...");
+    // Around a corner of a polyline the dots run on: 3 on, 3 off, 3 on over the seven pixels drawn.
+    Canvas corner(6, 5);
+    SelectObject(corner.dc, dotted);
+    SetBkMode(corner.dc, TRANSPARENT);
+    const POINT path[3] = {{0, 0}, {4, 0}, {4, 5}};
+    Polyline(corner.dc, path, 3);
+    EXPECT_EQ(corner.rows(), (std::vector<std::string>{"###...", "......", "....#.", "....#.", "....#."}));
+    SelectObject(corner.dc, GetStockObject(BLACK_PEN));
     SelectObject(c.dc, GetStockObject(BLACK_PEN));
     DeleteObject(dotted);
 
@@ -163,6 +171,19 @@ TEST(Shapes, WidePenRectangleAndEllipse) {
     EXPECT_EQ(rows[0].front(), '.'); // corners stay out
     EXPECT_EQ(rows[0][4], '#');      // the top touches the box at the middle
     EXPECT_EQ(rows[6].front(), '.');
+}
+
+TEST(Shapes, RoundRectWithoutCornersIsARectangle) {
+    Canvas round(8, 6), square(8, 6);
+    SelectObject(round.dc, GetStockObject(GRAY_BRUSH));
+    SelectObject(square.dc, GetStockObject(GRAY_BRUSH));
+    RoundRect(round.dc, 1, 1, 7, 5, 0, 0);
+    Rectangle(square.dc, 1, 1, 7, 5);
+    EXPECT_EQ(round.rows(), square.rows());
+    Canvas corners(8, 6);
+    RoundRect(corners.dc, 0, 0, 8, 6, 4, 4);
+    EXPECT_EQ(corners.at(0, 0), RGB(255, 255, 255)); // the corner is cut
+    EXPECT_EQ(corners.at(4, 0), RGB(0, 0, 0));
 }
 
 TEST(BrushFunctions, FillFrameInvert) {

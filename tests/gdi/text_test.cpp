@@ -184,6 +184,38 @@ TEST(Text, TextOutDrawsInTextColourAndOpaqueFillsTheCell) {
         EXPECT_EQ(s.canvas.at(204, y), RGB(255, 255, 255));
 }
 
+TEST(Text, UnderlineRunsUnderSpacesAndAlignmentMovesTheCell) {
+    HFONT underlined = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    Selected s(underlined);
+    HDC dc = s.canvas.dc;
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 10, 10, "a    b", 6);
+    orv::gdi::RealizedFont* font = orv::gdi::CurrentFont(*orv::gdi::FindDC(dc));
+    const int row = 10 + s.metrics().tmAscent + font->underline_offset();
+    const int space_x = 10 + s.width("a  ");
+    EXPECT_EQ(s.canvas.at(space_x, row), RGB(0, 0, 0));           // under a blank
+    EXPECT_EQ(s.canvas.at(space_x, row - 3), RGB(255, 255, 255)); // and nothing above it
+    EXPECT_EQ(s.canvas.at(10 + s.width("a    b"), row), RGB(255, 255, 255));
+
+    // TA_RIGHT | TA_BOTTOM puts the cell's bottom-right corner at the point; TA_UPDATECP draws at the
+    // current position and moves it along.
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(0, 0, 255));
+    const int w = s.width("ab"), h = s.metrics().tmHeight;
+    SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
+    TextOut(dc, 200, 100, "ab", 2);
+    EXPECT_EQ(s.canvas.at(200 - w, 100 - h), RGB(0, 0, 255));
+    EXPECT_EQ(s.canvas.at(200, 99), RGB(255, 255, 255));
+    EXPECT_EQ(s.canvas.at(199, 100), RGB(255, 255, 255));
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_UPDATECP);
+    MoveTo(dc, 20, 150);
+    TextOut(dc, 0, 0, "ab", 2);
+    TextOut(dc, 0, 0, "ab", 2);
+    EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 20 + 2 * w);
+    EXPECT_EQ(s.canvas.at(20 + 2 * w - 1, 150), RGB(0, 0, 255));
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+}
+
 struct LayoutCase {
     const char* name;
     const char* text;
@@ -288,6 +320,41 @@ TEST(DrawText, ExpandTabs) {
     EXPECT_EQ(r.right, tab + s.width("b"));
     const DWORD tabbed = GetTabbedTextExtent(s.canvas.dc, "a\tb", 3, 1, &tab);
     EXPECT_EQ(LOWORD(tabbed), tab + s.width("b"));
+}
+
+} // namespace
+
+namespace {
+
+int Collect(const LOGFONT* lf, const TEXTMETRIC* tm, int type, LPARAM data) {
+    auto* out = reinterpret_cast<std::vector<std::string>*>(data);
+    const auto* elf = reinterpret_cast<const ENUMLOGFONT*>(lf);
+    out->push_back(std::string(lf->lfFaceName) + "/" + elf->elfStyle + "/" + std::to_string(tm->tmHeight) +
+                   "/" + (type == TRUETYPE_FONTTYPE ? "tt" : "raster"));
+    return out->size() < 3 ? 1 : 0; // stop after the third
+}
+
+TEST(Fonts, EnumerationListsWindowsFaces) {
+    Canvas c(1, 1);
+    std::vector<std::string> all;
+    EnumFontFamilies(
+        c.dc, nullptr,
+        [](const LOGFONT* lf, const TEXTMETRIC*, int, LPARAM data) {
+            reinterpret_cast<std::vector<std::string>*>(data)->push_back(lf->lfFaceName);
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    EXPECT_EQ(all, (std::vector<std::string>{"Arial", "Courier", "Courier New", "MS Sans Serif", "MS Serif",
+                                             "System", "Terminal", "Times New Roman"}));
+    std::vector<std::string> styles;
+    EXPECT_EQ(EnumFontFamilies(c.dc, "arial", Collect, reinterpret_cast<LPARAM>(&styles)), 0); // stopped
+    ASSERT_EQ(styles.size(), 3u);
+    EXPECT_EQ(styles[1].substr(0, 11), "Arial/Bold/");
+    std::vector<std::string> sizes;
+    EnumFonts(c.dc, "MS Sans Serif", Collect, reinterpret_cast<LPARAM>(&sizes));
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_EQ(sizes[0], "MS Sans Serif/Regular/13/raster"); // 8 point in its 13-pixel cell
+    EXPECT_EQ(EnumFonts(c.dc, "No Such Face", Collect, reinterpret_cast<LPARAM>(&sizes)), 0);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Menu sessions driven as a user drives them: keys and mouse input injected while the program's loop
 // (and the menu's own loop) runs, then the commands the window got, and what it heard before.
 #include "user/driver_hooks.h"
+#include "user/menu_bar.h"
 #include "user/menu_query.h"
+#include "user/menu_window.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +28,25 @@ bool g_popup_shown_at_init = false;
 HMENU g_track_popup = 0;
 UINT g_track_flags = 0;
 
+// Every menu notification as it came, for the sequence test.
+struct Heard {
+    UINT message;
+    WPARAM wparam;
+    LPARAM lparam;
+};
+std::vector<Heard> g_heard;
+// WM_ENTERIDLE with MSGF_MENU: the menu waits for input.
+int g_menu_idles = 0;
+
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+    case WM_MENUSELECT:
+    case WM_COMMAND: g_heard.push_back({message, wparam, lparam}); break;
+    }
+    switch (message) {
+    case WM_ENTERIDLE: g_menu_idles += wparam == 2 /* MSGF_MENU */; break;
     case WM_INITMENU: g_log.push_back("init"); break;
     case WM_INITMENUPOPUP:
         g_log.push_back(HIWORD(lparam) ? "popup sys" : "popup " + std::to_string(LOWORD(lparam)));
@@ -38,8 +57,9 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
     case WM_USER: TrackPopupMenu(g_track_popup, g_track_flags, 100, 100, 0, hwnd, nullptr); return 0;
     case WM_COMMAND: g_log.push_back("command " + std::to_string(wparam)); return 0;
     case WM_SYSCOMMAND:
-        // The menu's own starts go on to the default handling; the commands are only recorded.
-        if ((wparam & 0xFFF0) == SC_KEYMENU || (wparam & 0xFFF0) == SC_MOUSEMENU) break;
+        // The menu's own starts, and moves and sizes the mouse starts on the frame (their low bits
+        // carry the hit-test code), go on to the default handling; the commands are only recorded.
+        if ((wparam & 0xFFF0) == SC_KEYMENU || (wparam & 0xFFF0) == SC_MOUSEMENU || (wparam & 0x000F)) break;
         g_log.push_back("syscommand " + std::to_string(wparam & 0xFFF0));
         return 0;
     }
@@ -64,6 +84,10 @@ HMENU BuildMainMenu() {
     HMENU view = CreatePopupMenu();
     AppendMenu(view, MF_STRING | MF_CHECKED, 250, "&Alphabet Box");
     AppendMenu(view, MF_STRING, 5, "&Notes");
+    HMENU more = CreatePopupMenu();
+    AppendMenu(more, MF_STRING, 7, "&Deep");
+    AppendMenu(more, MF_STRING, 77, "D&eeper");
+    AppendMenu(view, MF_POPUP, more, "&More");
     AppendMenu(bar, MF_POPUP, file, "&File");
     AppendMenu(bar, MF_POPUP, entry, "&Entry");
     AppendMenu(bar, MF_POPUP, view, "&View");
@@ -221,6 +245,16 @@ TEST_F(MenuSession, KeyboardChoosesTheRightCommand) {
         {"Alt again leaves the menu",
          {[] { Key(VK_MENU); }, [] { Key(VK_MENU); }, [] { Key(VK_RETURN); }},
          {}},
+        {"Right opens a cascade at its first item",
+         {[] { AltKey('V'); }, [] { Key(VK_UP); }, [] { Key(VK_RIGHT); }, [] { Key(VK_RETURN); }},
+         {"command 7"}},
+        {"Left closes only the cascade",
+         {[] { AltKey('V'); }, [] { Key(VK_UP); }, [] { Key(VK_RIGHT); }, [] { Key(VK_LEFT); },
+          [] { Key(VK_UP); }, [] { Key(VK_RETURN); }},
+         {"command 5"}},
+        {"a mnemonic opens a cascade, and one inside it chooses",
+         {[] { AltKey('V'); }, [] { Key('M'); }, [] { Key('E'); }},
+         {"command 77"}},
         {"a letter on the selected bar opens by mnemonic",
          {[] { Key(VK_F10); }, [] { Key('E'); }, [] { Key('B'); }},
          {"command 10"}},
@@ -231,6 +265,106 @@ TEST_F(MenuSession, KeyboardChoosesTheRightCommand) {
         EXPECT_EQ(Commands(), c.commands) << c.what;
         EXPECT_FALSE(orv::menu::IsMenuActive()) << c.what;
     }
+}
+
+const char* Name(UINT message) {
+    switch (message) {
+    case WM_INITMENU: return "WM_INITMENU";
+    case WM_INITMENUPOPUP: return "WM_INITMENUPOPUP";
+    case WM_MENUSELECT: return "WM_MENUSELECT";
+    case WM_COMMAND: return "WM_COMMAND";
+    default: return "?";
+    }
+}
+
+// One menu message as expected: its wParam, and the low and high words of lParam where they matter
+// (kAnyWord: whatever they are).
+constexpr int kAnyWord = -1;
+struct ExpectedMessage {
+    UINT message;
+    int wparam; // kAnyWord for a handle the table cannot know
+    int low;
+    int high;
+};
+
+TEST_F(MenuSession, AKeyboardChoiceHearsTheNotificationsInWindowsOrder) {
+    const HMENU bar = GetMenu(window);
+    const HMENU file = GetSubMenu(bar, 0);
+    g_heard.clear();
+    g_menu_idles = 0;
+    // The empty step leaves the menu with nothing to do for a moment.
+    Play({[] { AltKey('F'); }, [] {}, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    EXPECT_GT(g_menu_idles, 0) << "WM_ENTERIDLE while the menu waited";
+    const ExpectedMessage expected[] = {
+        {WM_INITMENU, bar, kAnyWord, kAnyWord},
+        {WM_MENUSELECT, file, MF_POPUP, bar}, // the File title
+        {WM_INITMENUPOPUP, file, 0, 0},       // position 0, not the system menu
+        {WM_MENUSELECT, 110, MF_STRING, file},
+        {WM_MENUSELECT, 101, MF_STRING, file},
+        {WM_MENUSELECT, 0, 0xFFFF, 0}, // the menu has closed
+        {WM_COMMAND, 101, 0, 0},       // posted after it closed
+    };
+    std::string log;
+    for (const Heard& h : g_heard)
+        log += std::string(Name(h.message)) + " " + std::to_string(h.wparam) + " " +
+               std::to_string(LOWORD(h.lparam)) + "," + std::to_string(HIWORD(h.lparam)) + "\n";
+    ASSERT_EQ(g_heard.size(), std::size(expected)) << log;
+    for (std::size_t i = 0; i < g_heard.size(); ++i) {
+        const ExpectedMessage& e = expected[i];
+        const Heard& h = g_heard[i];
+        EXPECT_EQ(h.message, e.message) << i << "\n" << log;
+        if (e.wparam != kAnyWord) {
+            EXPECT_EQ(h.wparam, e.wparam) << i << "\n" << log;
+        }
+        if (e.low != kAnyWord) {
+            EXPECT_EQ(LOWORD(h.lparam), e.low) << i << "\n" << log;
+        }
+        if (e.high != kAnyWord) {
+            EXPECT_EQ(HIWORD(h.lparam), e.high) << i << "\n" << log;
+        }
+    }
+}
+
+TEST_F(MenuSession, TheMenuLetsGoWhenItsWindowIsDestroyedUnderIt) {
+    Play({[] { AltKey('F'); },
+          [&] {
+              DestroyWindow(window);
+              window = 0;
+          },
+          [] { EXPECT_FALSE(orv::menu::IsMenuActive()); }});
+    EXPECT_EQ(FindWindow("#32768", nullptr), 0) << "no pop-up left on the screen";
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(MenuSession, ADoubleClickOnTheSystemMenuBoxClosesTheWindow) {
+    const RECT box = orv::menu::SystemBoxRect(window);
+    const POINT at = Centre(box);
+    Play({[&] {
+        orv::user::ForgetLastClick();
+        Press(at);
+        Release(at);
+        Press(at);
+        Release(at);
+    }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{kClose});
+}
+
+TEST_F(MenuSession, ANarrowWindowsBarWrapsAndItsClientAreaShrinks) {
+    RECT wide_client, wide_bar;
+    GetClientRect(window, &wide_client);
+    wide_bar = orv::menu::WindowBar(window)->screen;
+    MoveWindow(window, 40, 40, 110, 300, TRUE);
+    RECT narrow_client;
+    GetClientRect(window, &narrow_client);
+    const auto narrow = orv::menu::WindowBar(window);
+    ASSERT_TRUE(narrow.has_value());
+    EXPECT_GT(narrow->layout.rows, 1);
+    const int grown = (narrow->screen.bottom - narrow->screen.top) - (wide_bar.bottom - wide_bar.top);
+    EXPECT_GT(grown, 0);
+    EXPECT_EQ(wide_client.bottom - narrow_client.bottom, grown) << "the frame gives the bar its rows";
+    // A click on the wrapped item still opens its pop-up.
+    Play({[&] { Click(Centre(Bar("View"))); }, [] { Click(Centre(Item("Notes"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 5"});
 }
 
 TEST_F(MenuSession, AnUnknownMnemonicBeepsAndOpensNothing) {
@@ -264,6 +398,14 @@ TEST_F(MenuSession, ClickOnTheBarThenOnAnItemChoosesIt) {
     EXPECT_EQ(Commands(), std::vector<std::string>{"command 101"});
 }
 
+TEST_F(MenuSession, HoveringOverACascadeItemOpensItsPopup) {
+    Play({[&] { Click(Centre(Bar("View"))); }, [] { orv::user::InjectMouseMove(Centre(Item("More"))); },
+          [] { Click(Centre(Item("Deeper"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 77"});
+    // View is the third bar item and More the third item of View.
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "popup 2"), 2);
+}
+
 TEST_F(MenuSession, DragFromTheBarAcrossToAnotherPopupAndReleaseOnAnItem) {
     Play({[&] { Press(Centre(Bar("File"))); }, [&] { orv::user::InjectMouseMove(Centre(Bar("Entry"))); },
           [] { orv::user::InjectMouseMove(Centre(Item("Edit..."))); },
@@ -291,6 +433,75 @@ TEST_F(MenuSession, TheSystemMenuBoxOpensTheSystemMenu) {
     Play({[&] { Click(box); }, [] { Click(Centre(Item("Close"))); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{kClose});
     EXPECT_NE(std::find(g_log.begin(), g_log.end(), "popup sys"), g_log.end());
+}
+
+TEST_F(MenuSession, AClickOnAnIconOpensItsSystemMenuWithRestoreEnabled) {
+    ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window));
+    g_log.clear();
+    RECT icon;
+    GetWindowRect(window, &icon);
+    Play({[&] { Click(Centre(icon)); },
+          [] {
+              EXPECT_TRUE(orv::menu::IsMenuActive());
+              EXPECT_FALSE(orv::menu::BarItemRect(GetActiveWindow(), "File").has_value())
+                  << "no bar on an icon";
+          },
+          [] { Click(Centre(Item("Restore"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "popup sys"), g_log.end());
+}
+
+TEST_F(MenuSession, ADoubleClickOnAnIconRestoresTheWindow) {
+    ShowWindow(window, SW_MINIMIZE);
+    g_log.clear();
+    RECT icon;
+    GetWindowRect(window, &icon);
+    const POINT at = Centre(icon);
+    Play({[&] {
+        orv::user::ForgetLastClick();
+        Press(at);
+        Release(at);
+        Press(at);
+        Release(at);
+    }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
+}
+
+TEST_F(MenuSession, AltOnAWindowWithoutABarSelectsItsShortSystemMenu) {
+    const HWND box = CreateWindow("MenuSessionTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 200,
+                                  120, window, 0, 0, nullptr);
+    ShowWindow(box, SW_SHOWNORMAL);
+    SetActiveWindow(box);
+    SetFocus(box);
+    Play({[] { Key(VK_MENU); }, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{kMove}) << "Move is the short menu's first item";
+    const HMENU system = GetSystemMenu(box, FALSE);
+    EXPECT_EQ(GetMenuItemCount(system), 3) << "Move, a separator, Close";
+    DestroyWindow(box);
+    EXPECT_FALSE(IsMenu(system)) << "the window's copy goes with it";
+}
+
+TEST_F(MenuSession, SetMenuAndDrawMenuBarLayTheFrameOutAgain) {
+    RECT with_bar, without_bar, wrapped;
+    GetClientRect(window, &with_bar);
+    const HMENU bar = GetMenu(window);
+    EXPECT_FALSE(SetMenu(window, 0x7FF)) << "not a menu";
+    ASSERT_TRUE(SetMenu(window, 0));
+    EXPECT_EQ(GetMenu(window), 0);
+    GetClientRect(window, &without_bar);
+    EXPECT_GT(without_bar.bottom, with_bar.bottom);
+    ASSERT_TRUE(SetMenu(window, bar));
+    // Items enough to wrap the bar of a 400-pixel window onto a second row.
+    for (const char* text : {"&Settings", "&Help", "&Another", "&Yet Another", "&More Still"})
+        AppendMenu(bar, MF_STRING, 900, text);
+    DrawMenuBar(window);
+    GetClientRect(window, &wrapped);
+    EXPECT_LT(wrapped.bottom, with_bar.bottom);
+    EXPECT_GT(orv::menu::WindowBar(window)->layout.rows, 1);
+    // A command item on the bar is chosen from the bar itself.
+    Play({[&] { Click(Centre(Bar("More Still"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 900"});
 }
 
 TEST_F(MenuSession, TheProgramsGrayedCloseStaysGrayed) {

@@ -204,7 +204,7 @@ const std::vector<Template>& Templates() {
           {"button", "&Dial", 1, 7, 101, 38, 15, kDefault},
           {"button", "&Remove", 3, 48, 101, 38, 15, kPush},
           {"button", "&Close", 2, 89, 101, 39, 15, kPush}}},
-        // Groups and tab stops exactly as marked there: the statics start no group.
+        // Groups and tab stops as the dialog's definition marks them: its statics start no group.
         {"DIAL_SETUP_DIALOG",
          kModal,
          36,

@@ -117,6 +117,12 @@ TEST_F(BookFileTest, AMissingFileLeavesTheStoreUntouched) {
     EXPECT_EQ(SnapshotCardStore(), before);
 }
 
+TEST_F(BookFileTest, AFileThatCannotBeReadIsNotAnEmptyBook) {
+    // A folder opens for reading, but every read of it fails.
+    EXPECT_EQ(LoadBookFile(dir_.c_str()), -1);
+    EXPECT_EQ(SnapshotCardStore(), CardStoreSnapshot{});
+}
+
 TEST_F(BookFileTest, ReadFileLineGivesPiecesAndLineEnds) {
     struct Piece {
         std::string text;
@@ -252,6 +258,16 @@ TEST_F(BookFileTest, LoadingCompactsTheHeap) {
     ASSERT_EQ(LoadBookFile(Path("b.ocf").c_str()), 1);
     EXPECT_EQ(theStore.heap_size, 11u + 20u);
     EXPECT_FALSE(SnapshotCardStore().has_holes);
+}
+
+TEST_F(BookFileTest, SavingThroughALinkReplacesTheBookItPointsAt) {
+    fs::create_directory(dir_ / "real");
+    WriteBytes(dir_ / "real/book.ocf", "old");
+    fs::create_symlink(dir_ / "real/book.ocf", dir_ / "link.ocf");
+    ASSERT_TRUE(AddEntry({"A", "1", "", ""}));
+    ASSERT_EQ(SaveBookFile(Path("link.ocf").c_str()), 1);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.ocf"));
+    EXPECT_EQ(ReadBytes(dir_ / "real/book.ocf"), "A\r\n1\r\n\r\n\r\n\r\n");
 }
 
 TEST_F(BookFileTest, AFileThatCannotBeCreatedGivesMinusOne) {

@@ -342,10 +342,15 @@ TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
     ASSERT_TRUE(IsIconic(w));
     GetWindowRect(w, &r);
     const POINT icon{r.left + 5, r.top + 5};
-    Click(icon);
-    Click(icon);
+    // Both clicks at once, as a user's double click comes: a lone click would open the system menu.
+    for (int i = 0; i < 2; ++i) {
+        u::InjectMouseButton(u::kLeftButton, true, icon);
+        u::InjectMouseButton(u::kLeftButton, false, icon);
+    }
+    Pump();
     EXPECT_FALSE(IsIconic(w));
     EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
+    EXPECT_EQ(GetFocus(), w); // and takes the focus back
 }
 
 TEST_F(Behaviour, DefaultPlacesCascade) {
@@ -376,6 +381,37 @@ TEST_F(Behaviour, SysColorsComeFromTheDefaultsAndChangeWithANotice) {
     EXPECT_EQ(Heard_(kMain, WM_SYSCOLORCHANGE, WM_SYSCOLORCHANGE).size(), 1u);
     SetSysColors(1, &index, &old);
     (void)main;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Behaviour, TheOnlyWindowMinimizedStaysActiveWithoutFocus) {
+    const HWND w = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 100, 100, 300, 200);
+    for (HWND top = GetTopWindow(0); top; top = GetWindow(top, GW_HWNDNEXT))
+        ASSERT_TRUE(top == w || !IsWindowVisible(top)) << "another window is on the screen";
+    ShowWindow(w, SW_MINIMIZE);
+    EXPECT_EQ(GetActiveWindow(), w);
+    EXPECT_EQ(GetFocus(), 0);
+    // Keys reach the active icon as system keys.
+    ClearLog();
+    u::InjectKey('X', true);
+    u::InjectKey('X', false);
+    Pump();
+    EXPECT_EQ(Heard_(kMain, WM_SYSKEYDOWN, WM_SYSKEYDOWN).size(), 1u);
+}
+
+TEST_F(Behaviour, ARightClickOnTheFrameIsANonClientMessageWithItsHitCode) {
+    const HWND w = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 100, 100, 300, 200);
+    RECT r;
+    GetWindowRect(w, &r);
+    ClearLog();
+    Click(POINT{r.left + 150, r.top + 10}, u::kRightButton);
+    const auto got = Heard_(kMain, WM_NCRBUTTONDOWN, WM_NCRBUTTONDOWN);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].wparam, static_cast<WPARAM>(HTCAPTION));
+    EXPECT_EQ(MAKEPOINT(got[0].lparam).x, r.left + 150); // screen coordinates
 }
 
 } // namespace

@@ -74,10 +74,10 @@ def phone_up():
     p.rect(x + 14, y + 18, x + 17, y + 21, 'w', 'k')
     p.rect(x + 5, y + 11, x + 8, y + 14, 'k')
     p.rect(x + 23, y + 11, x + 26, y + 14, 'k')
-    # The cord, coiled, from the base up to the receiver.
-    for cy in range(11, 19, 2):
-        p.line(28, cy, 30, cy + 1, 'k')
-        p.put(28, cy + 1, 'k')
+    # The coiled cord, from the receiver down to the telephone.
+    for i, y in enumerate(range(12, 22)):
+        p.put(29 + (0, 1, 0, -1)[i % 4], y, 'k')
+        p.put(30 + (0, 1, 0, -1)[i % 4], y, 'k')
     # The receiver, lifted well clear of the cradle, and the hand holding it.
     p.polygon([(2, 4), (29, 4), (31, 7), (31, 11), (22, 11), (22, 8), (11, 8), (11, 11),
                (1, 11), (1, 7)], 'k', 'k')

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "model.h"
+#include "rcdata.h"
 
 namespace orv::rctool {
 
@@ -88,7 +89,7 @@ private:
                 // A bitmap cannot be transparent: its None pixels take the button-face grey.
                 std::vector<std::uint32_t> pixels = p.pixels;
                 for (std::size_t i = 0; i < pixels.size(); ++i)
-                    if (p.none[i]) pixels[i] = 0x00C0C0C0;
+                    if (p.none[i]) pixels[i] = orv::rc::kNoneColour;
                 Array(
                     out_, "std::uint32_t", base + "_pixels", pixels, [&](std::uint32_t v) { out_ << Hex(v); },
                     16);
