@@ -162,6 +162,25 @@ TEST(RasterOps, StretchDoublesAndMirrors) {
     Canvas mirrored(2, 1);
     StretchBlt(mirrored.dc, 2, 0, -2, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(mirrored.rows(), std::vector<std::string>{".#"});
+
+    // Shrinking merges pixels by the stretch mode: BLACKONWHITE keeps black, WHITEONBLACK keeps white,
+    // COLORONCOLOR drops all but one.
+    struct Case {
+        int mode;
+        const char* source;
+        const char* shrunk;
+    };
+    const Case cases[] = {
+        {BLACKONWHITE, ".#..", "#."}, {COLORONCOLOR, ".#..", ".."}, {WHITEONBLACK, "#.##", ".#"}};
+    for (const Case& c : cases) {
+        Canvas wide(4, 1);
+        for (int x = 0; x < 4; ++x)
+            SetPixel(wide.dc, x, 0, c.source[x] == '#' ? kBlack : kWhite);
+        Canvas narrow(2, 1);
+        SetStretchBltMode(narrow.dc, c.mode);
+        StretchBlt(narrow.dc, 0, 0, 2, 1, wide.dc, 0, 0, 4, 1, SRCCOPY);
+        EXPECT_EQ(narrow.rows()[0], c.shrunk) << c.source << " mode " << c.mode;
+    }
 }
 
 // The pattern's (0, 0) lies on the DC's origin, not on the surface's, and not on the logical origin.
