@@ -128,7 +128,8 @@ TEST(RasterOps, ColoursOnMonochromeAndMonochromePatternsOnColour) {
     EXPECT_EQ(mono.rows()[0], "..##");
     EXPECT_EQ(SetPixel(mono.dc, 0, 0, RGB(200, 0, 0)), RGB(0, 0, 0));
     EXPECT_EQ(GetNearestColor(mono.dc, RGB(250, 250, 250)), RGB(255, 255, 255));
-    EXPECT_EQ(GetDeviceCaps(mono.dc, NUMCOLORS), 2);
+    // A memory DC answers for the device it is compatible with (here the screen), not for its bitmap.
+    EXPECT_EQ(GetDeviceCaps(mono.dc, BITSPIXEL), 32);
 
     const BYTE stripes[16] = {0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0};
     HBITMAP pattern = CreateBitmap(8, 8, 1, 1, stripes);
