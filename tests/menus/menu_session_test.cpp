@@ -54,6 +54,11 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
             g_popup_shown_at_init = true;
         if (g_on_init_popup) g_on_init_popup(static_cast<HMENU>(wparam));
         return 0;
+    case WM_MENUCHAR:
+        // 'Z' names the second item; 'Q' closes the menu; anything else is left to the beep.
+        if (wparam == 'z') return MAKELPARAM(1, 2);
+        if (wparam == 'q') return MAKELPARAM(0, 1);
+        return 0;
     case WM_USER: TrackPopupMenu(g_track_popup, g_track_flags, 100, 100, 0, hwnd, nullptr); return 0;
     case WM_COMMAND: g_log.push_back("command " + std::to_string(wparam)); return 0;
     case WM_SYSCOMMAND:
@@ -373,6 +378,17 @@ TEST_F(MenuSession, AnUnknownMnemonicBeepsAndOpensNothing) {
     EXPECT_EQ(orv::user::BeepCount(), beeps + 1);
     EXPECT_TRUE(Commands().empty());
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "popup 0"), 0);
+}
+
+TEST_F(MenuSession, TheOwnerMayAnswerALetterThatIsNoMnemonic) {
+    const int beeps = orv::user::BeepCount();
+    Play({[] { AltKey('F'); }, [] { Key('Z'); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 101"}) << "WM_MENUCHAR named the second item";
+    Play({[] { AltKey('F'); }, [] { Key('Q'); }, [] { EXPECT_FALSE(orv::menu::IsMenuActive()); }});
+    EXPECT_EQ(orv::user::BeepCount(), beeps);
+    Play({[] { AltKey('F'); }, [] { Key('W'); }});
+    EXPECT_EQ(orv::user::BeepCount(), beeps + 1);
+    EXPECT_EQ(Commands().size(), 1u);
 }
 
 TEST_F(MenuSession, InitMenuPopupComesBeforeThePopupShowsAndMayChangeIt) {

@@ -415,3 +415,41 @@ TEST_F(Behaviour, ARightClickOnTheFrameIsANonClientMessageWithItsHitCode) {
 }
 
 } // namespace
+
+namespace {
+
+LRESULT RefuseEndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    test::Log().push_back(test::Heard{test::kOther, msg, wparam, lparam});
+    if (msg == WM_QUERYENDSESSION) return FALSE; // unsaved work, say
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+TEST_F(Behaviour, TheHostSessionEndsOnlyWhenEveryWindowAgrees) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 200, 100);
+    ClearLog();
+    u::HostCloseRequested();
+    EXPECT_EQ(Heard_(kMain, WM_QUERYENDSESSION, WM_QUERYENDSESSION).size(), 1u);
+    auto ends = Heard_(kMain, WM_ENDSESSION, WM_ENDSESSION);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].wparam, TRUE);
+    MSG m;
+    ASSERT_TRUE(PeekMessage(&m, 0, WM_QUIT, WM_QUIT, PM_REMOVE)); // the loop ends
+    EXPECT_EQ(m.message, WM_QUIT);
+
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RefuseEndProc;
+    wc.lpszClassName = "RefuseEnd";
+    RegisterClass(&wc);
+    made_.push_back(CreateWindow("RefuseEnd", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, 0, 0, 0, nullptr));
+    ClearLog();
+    u::HostCloseRequested();
+    ends = Heard_(kMain, WM_ENDSESSION, WM_ENDSESSION);
+    const auto other_ends = Heard_(kOther, WM_ENDSESSION, WM_ENDSESSION);
+    ASSERT_EQ(other_ends.size(), 1u);
+    EXPECT_EQ(other_ends[0].wparam, FALSE);
+    EXPECT_TRUE(ends.empty() || ends[0].wparam == FALSE);
+    EXPECT_FALSE(PeekMessage(&m, 0, WM_QUIT, WM_QUIT, PM_REMOVE)); // the program goes on
+    (void)main;
+}
+
+} // namespace
