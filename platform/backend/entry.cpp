@@ -3,6 +3,7 @@
 #include "backend/backend.h"
 #include "kernel/windows_directory.h"
 #include "user/driver_hooks.h"
+#include "user/second_copy.h"
 #include "user/system_colors.h"
 #include "winkernel.h"
 #include "winmodule.h"
@@ -58,7 +59,7 @@ bool ParseSize(const char* text, int& w, int& h) {
     return text[consumed] == '\0' && w >= 320 && h >= 200 && w <= 8192 && h <= 8192;
 }
 
-// 0 to go on, else the exit status plus one.
+// 0 to go on, else the exit status plus one (3: a usage mistake, exit status 2).
 int Parse(int argc, char** argv, Options& o) {
     const char* name = Name(argv[0]);
     int i = 1;
@@ -183,8 +184,12 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
         std::fprintf(stderr, "%s: no WinMain to run\n", name);
         return 1;
     }
+    // Another copy of this program for this user and Windows directory: WinMain hears of it through
+    // its previous instance, as in Windows (its value only says "there is one").
+    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory());
+    const HINSTANCE previous = first ? 0 : ProgramInstance();
     std::string command_line = o.command_line;
-    return win_main(ProgramInstance(), 0, command_line.data(), SW_SHOWNORMAL);
+    return win_main(ProgramInstance(), previous, command_line.data(), SW_SHOWNORMAL);
 }
 
 } // namespace orv

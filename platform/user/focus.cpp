@@ -5,6 +5,7 @@
 // windows when the task gains or loses activation; the new one hears WM_NCACTIVATE(TRUE) and
 // WM_ACTIVATE(WA_ACTIVE or WA_CLICKACTIVE), whose default handling gives it the focus; if the focus is
 // then still outside it, the system moves the focus in (not for a minimized window, which has none).
+#include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 
@@ -119,6 +120,7 @@ HWND SetActiveWindow(HWND hwnd) {
     const HWND old = GetState().active;
     Window* w = Find(hwnd);
     if (!w || (w->style & WS_CHILD)) return old;
+    if (ForwardActivate(hwnd)) return old;
     ActivateWindow(hwnd, WA_ACTIVE, true);
     return old;
 }

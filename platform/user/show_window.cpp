@@ -2,6 +2,7 @@
 #include "user/desktop.h"
 #include "user/frame.h"
 #include "user/paint.h"
+#include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 
@@ -101,6 +102,7 @@ using namespace orv::user;
 BOOL ShowWindow(HWND hwnd, int command) {
     Window* w = Find(hwnd);
     if (!w || hwnd == Desktop()) return FALSE;
+    if (ForwardShow(hwnd, command)) return TRUE;
     const bool was_visible = (w->style & WS_VISIBLE) != 0;
     const bool child = (w->style & WS_CHILD) != 0;
     // An icon's title lies on the desktop beside the window: it goes or comes with the icon.
@@ -163,6 +165,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
         handed_on = ActivateOtherWindow(hwnd, show);
     if (!handed_on && !child && minimizing && s.active == hwnd && s.focus && IsDescendant(hwnd, s.focus))
         SetFocus(0); // an active icon has no focus; keys come to it as WM_SYSKEY... messages
+    else if (!child && iconic_before && !IsIconic(hwnd) && s.active == hwnd && (!s.focus || TopLevelOf(s.focus) != hwnd))
+        SetFocus(hwnd); // an active icon restored takes the focus back
     if (!(w = Find(hwnd))) return was_visible;
     if (w->need_size && show) {
         w->need_size = false;

@@ -1,4 +1,5 @@
 // Window relations, text, words and properties: the Windows functions over the window table.
+#include "user/second_copy.h"
 #include "user/window.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ HWND FindWindow(LPCSTR class_name, LPCSTR window_name) {
         Window* w = Find(top);
         if (w && ClassMatches(*w, class_name) && TextMatches(*w, window_name)) return top;
     }
-    return 0;
+    return FindWindowOfFirstCopy(class_name, window_name);
 }
 
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM lparam) {

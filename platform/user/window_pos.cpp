@@ -5,6 +5,7 @@
 #include "user/desktop.h"
 #include "user/frame.h"
 #include "user/paint.h"
+#include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 
@@ -161,6 +162,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
 BOOL BringWindowToTop(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) return FALSE;
+    if (ForwardActivate(hwnd)) return TRUE;
     if (!(w->style & WS_CHILD)) {
         ActivateWindow(hwnd, WA_ACTIVE, true);
         return TRUE;

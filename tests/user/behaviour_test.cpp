@@ -350,6 +350,7 @@ TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
     Pump();
     EXPECT_FALSE(IsIconic(w));
     EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
+    EXPECT_EQ(GetFocus(), w); // and takes the focus back
 }
 
 TEST_F(Behaviour, DefaultPlacesCascade) {
@@ -411,6 +412,44 @@ TEST_F(Behaviour, ARightClickOnTheFrameIsANonClientMessageWithItsHitCode) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].wparam, static_cast<WPARAM>(HTCAPTION));
     EXPECT_EQ(MAKEPOINT(got[0].lparam).x, r.left + 150); // screen coordinates
+}
+
+} // namespace
+
+namespace {
+
+LRESULT RefuseEndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    test::Log().push_back(test::Heard{test::kOther, msg, wparam, lparam});
+    if (msg == WM_QUERYENDSESSION) return FALSE; // unsaved work, say
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+TEST_F(Behaviour, TheHostSessionEndsOnlyWhenEveryWindowAgrees) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 200, 100);
+    ClearLog();
+    u::HostCloseRequested();
+    EXPECT_EQ(Heard_(kMain, WM_QUERYENDSESSION, WM_QUERYENDSESSION).size(), 1u);
+    auto ends = Heard_(kMain, WM_ENDSESSION, WM_ENDSESSION);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].wparam, TRUE);
+    MSG m;
+    ASSERT_TRUE(PeekMessage(&m, 0, WM_QUIT, WM_QUIT, PM_REMOVE)); // the loop ends
+    EXPECT_EQ(m.message, WM_QUIT);
+
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RefuseEndProc;
+    wc.lpszClassName = "RefuseEnd";
+    RegisterClass(&wc);
+    made_.push_back(CreateWindow("RefuseEnd", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, 0, 0, 0, nullptr));
+    ClearLog();
+    u::HostCloseRequested();
+    ends = Heard_(kMain, WM_ENDSESSION, WM_ENDSESSION);
+    const auto other_ends = Heard_(kOther, WM_ENDSESSION, WM_ENDSESSION);
+    ASSERT_EQ(other_ends.size(), 1u);
+    EXPECT_EQ(other_ends[0].wparam, FALSE);
+    EXPECT_TRUE(ends.empty() || ends[0].wparam == FALSE);
+    EXPECT_FALSE(PeekMessage(&m, 0, WM_QUIT, WM_QUIT, PM_REMOVE)); // the program goes on
+    (void)main;
 }
 
 } // namespace
