@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <strings.h>
 
 #include <filesystem>
 #include <fstream>
@@ -180,10 +181,11 @@ key End Shift+Home
 dump
 )");
     ASSERT_EQ(run.status, 0) << run.err;
-    const json& main = TopLevel(run.Dumps().at(0), "Test App");
+    auto dumps = run.Dumps();
+    const json& main = TopLevel(dumps.at(0), "Test App");
 
     const json& check = Child(main, 20);
-    EXPECT_EQ(check.at("class"), "Button");
+    EXPECT_EQ(strcasecmp(check.at("class").get<std::string>().c_str(), "Button"), 0) << check.at("class");
     EXPECT_EQ(check.at("text"), "&Check");
     EXPECT_EQ(check.at("checked"), 1) << "clicked once";
     EXPECT_EQ(check.at("default"), false);

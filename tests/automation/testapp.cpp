@@ -1,7 +1,7 @@
 // A small program for the driver's own scenario tests: a main window with a menu bar, a pad that
 // reports the mouse input it gets, a line showing the characters typed into the pad, a line naming
-// the last menu command, a count of timer ticks, the standard controls, an owned tool window, and a second window that starts
-// minimised so the desktop shows an icon.
+// the last menu command, a count of timer ticks, the standard controls, an owned tool window, and a second
+// window that starts minimised so the desktop shows an icon.
 #include <windows.h>
 
 #include <cstdio>
@@ -195,13 +195,15 @@ void AddControls(HINSTANCE instance) {
     Control(instance, "Button", "&Check", BS_AUTOCHECKBOX, 330, 10, 130, 20, ID_CHECK);
     Control(instance, "Button", "&Push", BS_DEFPUSHBUTTON, 330, 36, 80, 24, ID_PUSH);
     Control(instance, "Edit", "edit me", WS_BORDER | ES_AUTOHSCROLL, 330, 68, 130, 24, ID_EDIT);
-    HWND list = Control(instance, "ListBox", "", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 330, 100, 130, 80, ID_LIST);
+    HWND list =
+        Control(instance, "ListBox", "", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 330, 100, 130, 80, ID_LIST);
     const char* const words[] = {"alpha", "beta", "gamma"};
     for (int i = 0; i < 3; ++i) {
         auto at = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(words[i]));
         SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), 10 * (i + 1));
     }
-    HWND combo = Control(instance, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL, 330, 190, 130, 100, ID_COMBO);
+    HWND combo =
+        Control(instance, "ComboBox", "", CBS_DROPDOWNLIST, 330, 190, 130, 100, ID_COMBO);
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("two"));
     SendMessage(combo, CB_SETCURSEL, 1, 0);
