@@ -111,6 +111,7 @@ void MouseDown(HWND hwnd, int x, int y) {
 
 void MouseUp(HWND hwnd, int x, int y) {
     const POINT p = ScreenPoint(hwnd, x, y);
+    orv::user::InjectMouseMove(p);
     orv::user::InjectMouseButton(orv::user::kLeftButton, false, p);
     Pump();
 }
