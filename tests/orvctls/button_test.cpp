@@ -29,7 +29,8 @@ struct Picture {
         w = view.width;
         h = view.height;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixels.push_back(view.data[static_cast<std::size_t>(y * view.stride_in_pixels + x)]);
+            for (int x = 0; x < w; ++x)
+                pixels.push_back(view.data[static_cast<std::size_t>(y * view.stride_in_pixels + x)]);
         DeleteObject(b);
     }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * w + x)]; }
@@ -44,7 +45,9 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 };
 
-HWND ChildOf(HWND gpb) { return GetDlgItem(gpb, 1); }
+HWND ChildOf(HWND gpb) {
+    return GetDlgItem(gpb, 1);
+}
 
 TEST(GraphicalButton, TakesThePictureSizeWithAnOwnerDrawnChild) {
     Host host;
@@ -73,7 +76,9 @@ TEST(GraphicalButton, TakesThePictureSizeWithAnOwnerDrawnChild) {
     EXPECT_EQ(GetWindowWord(gpb, 4), 0) << "no subclass procedure given";
 }
 
-enum class State { Up, Focused, Pressed };
+// Pushed names a press without the focus (BM_SETSTATE on an unfocused button): not sunken, as the
+// sunken look needs both.
+enum class State { Up, Focused, Pressed, Pushed };
 
 TEST(GraphicalButton, FaceInEachStateWithGreyAndOtherFaceColours) {
     const COLORREF teal = RGB(0, 128, 128);
@@ -85,17 +90,19 @@ TEST(GraphicalButton, FaceInEachStateWithGreyAndOtherFaceColours) {
     for (const COLORREF face : {RGB(192, 192, 192), teal}) {
         const int index = COLOR_BTNFACE;
         SetSysColors(1, &index, &face);
-        for (const State state : {State::Up, State::Focused, State::Pressed}) {
-            SCOPED_TRACE(testing::Message() << "face " << std::hex << face << std::dec << " state "
-                                            << static_cast<int>(state));
+        for (const State state : {State::Up, State::Focused, State::Pressed, State::Pushed}) {
+            SCOPED_TRACE(testing::Message()
+                         << "face " << std::hex << face << std::dec << " state " << static_cast<int>(state));
             Host host;
             const HWND gpb = GPBCreate(20, 20, "ADD_CARD_BITMAP", host.hwnd(), kId, nullptr);
             const HWND child = ChildOf(gpb);
             test::Pump();
             if (state == State::Focused) SetFocus(gpb);
             if (state == State::Pressed) test::MouseDown(child, 10, 10);
+            if (state == State::Pushed) SendMessage(child, BM_SETSTATE, TRUE, 0);
             test::Pump();
-            EXPECT_EQ(GetFocus(), state == State::Up ? host.hwnd() : child);
+            const bool up = state == State::Up || state == State::Pushed;
+            EXPECT_EQ(GetFocus(), up ? host.hwnd() : child);
 
             const std::uint32_t shadow = Px(GetSysColor(COLOR_BTNSHADOW));
             const std::uint32_t light = Px(GetSysColor(COLOR_BTNHIGHLIGHT));
@@ -110,8 +117,13 @@ TEST(GraphicalButton, FaceInEachStateWithGreyAndOtherFaceColours) {
             };
             std::vector<Point> points;
             if (state == State::Pressed) {
-                points = {{0, h / 2, shadow},   {1, h / 2, shadow},   {w / 2, 0, shadow},   {w / 2, 1, shadow},
-                          {0, 0, shadow},       {w - 3, 1, shadow},   {w - 3, h / 2, pic(w - 5, h / 2 - 2)},
+                points = {{0, h / 2, shadow},
+                          {1, h / 2, shadow},
+                          {w / 2, 0, shadow},
+                          {w / 2, 1, shadow},
+                          {0, 0, shadow},
+                          {w - 3, 1, shadow},
+                          {w - 3, h / 2, pic(w - 5, h / 2 - 2)},
                           {w / 2, h - 3, pic(w / 2 - 2, h - 5)},
                           {grey.x, grey.y, pic(grey.x - 2, grey.y - 2)},
                           {colour.x, colour.y, pic(colour.x - 2, colour.y - 2)}};
@@ -129,7 +141,7 @@ TEST(GraphicalButton, FaceInEachStateWithGreyAndOtherFaceColours) {
                           {w / 2, h - 3, framed ? black : shadow},
                           {w / 2, h - 4, shadow},
                           {w / 2, h - 5, pic(w / 2, h - 5)},
-                          {1, h - 4, light},  // the highlight lies over the shadow's corner
+                          {1, h - 4, light}, // the highlight lies over the shadow's corner
                           {1, h - 3, framed ? black : shadow},
                           {w - 4, 1, light},
                           {w - 3, 1, framed ? black : shadow},
@@ -167,7 +179,8 @@ TEST(GraphicalButton, NewPictureNameRepaintsTheSameDoesNot) {
     const HWND gpb = GPBCreate(20, 20, "DELETE1_BITMAP", host.hwnd(), 3, nullptr);
     const HWND child = ChildOf(gpb);
     test::Pump();
-    g_gpb_proc = reinterpret_cast<WNDPROC>(SetWindowLong(gpb, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(CountDraws)));
+    g_gpb_proc =
+        reinterpret_cast<WNDPROC>(SetWindowLong(gpb, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(CountDraws)));
     EXPECT_EQ(ClientPixel(child, differs.x, differs.y), first.at(differs.x, differs.y));
 
     g_draws = 0;
@@ -191,10 +204,20 @@ TEST(GraphicalButton, EveryPressIsOneClickOfTheControl) {
         std::size_t clicks;
     } cases[] = {
         {"mouse click", [](HWND, HWND child) { test::Click(child, 10, 10); }, 1},
-        {"Space", [](HWND gpb, HWND) { SetFocus(gpb); test::Key(VK_SPACE); }, 1},
+        {"Space",
+         [](HWND gpb, HWND) {
+             SetFocus(gpb);
+             test::Key(VK_SPACE);
+         },
+         1},
         {"double click", [](HWND, HWND child) { test::DoubleClick(child, 10, 10); }, 2},
         {"WM_COMMAND 0/0", [](HWND gpb, HWND) { SendMessage(gpb, WM_COMMAND, 0, 0); }, 1},
-        {"press released outside", [](HWND, HWND child) { test::MouseDown(child, 10, 10); test::MouseUp(child, 300, 300); }, 0},
+        {"press released outside",
+         [](HWND, HWND child) {
+             test::MouseDown(child, 10, 10);
+             test::MouseUp(child, 300, 300);
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +238,8 @@ TEST(GraphicalButton, EveryPressIsOneClickOfTheControl) {
 
 std::vector<UINT> g_child_heard;
 LRESULT CALLBACK ChildSubclass(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_SETFOCUS || message == WM_KILLFOCUS || message == WM_KEYDOWN) g_child_heard.push_back(message);
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS || message == WM_KEYDOWN)
+        g_child_heard.push_back(message);
     return GPBCHILDPROC(hwnd, message, wparam, lparam);
 }
 

@@ -30,8 +30,8 @@ void DrawAs(HWND gpb, UINT state) {
 TEST(Screenshot, ButtonsMessageBarAndBalloon) {
     test::Host host;
     MoveWindow(host.hwnd(), 20, 20, 420, 240, TRUE);
-    const char* pictures[] = {"ADD_CARD_BITMAP", "EDIT_CARD_BITMAP", "DELETE1_BITMAP", "DIAL_BITMAP",
-                              "NOTES_BITMAP",    "EXIT_BITMAP"};
+    const char* pictures[] = {"ADD_CARD_BITMAP", "EDIT_CARD_BITMAP", "DELETE1_BITMAP",
+                              "DIAL_BITMAP",     "NOTES_BITMAP",     "EXIT_BITMAP"};
     HWND buttons[6] = {};
     int x = 8;
     for (int i = 0; i < 6; ++i) {
