@@ -39,7 +39,7 @@ public:
         wc.lpfnWndProc = HostProc;
         wc.hInstance = orv::ProgramInstance();
         wc.hCursor = LoadCursor(0, IDC_ARROW);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
         wc.lpszClassName = "OrvctlsHost";
         ASSERT_NE(RegisterClass(&wc), 0);
         dir_ = dir;
