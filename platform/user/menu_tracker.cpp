@@ -1,6 +1,5 @@
-// Index: the session's state — bar selection, the open pop-ups — and its
-// changes; mouse handling; keyboard handling; the message loop; the entry
-// points.
+// Index: the session's state — bar selection, the open pop-ups — and its changes; mouse handling; keyboard
+// handling; the message loop; the entry points.
 #include "user/menu_tracker.h"
 
 #include "user/menu_bar.h"
@@ -56,8 +55,8 @@ struct Hit {
     int item = -1;
 };
 
-// The next item from `from` in direction `step` that can be selected (any but a
-// separator), wrapping around; -1 when there is none.
+// The next item from `from` in direction `step` that can be selected (any but a separator), wrapping around;
+// -1 when there is none.
 int NextSelectable(HMENU handle, int from, int step) {
     const Menu* menu = Find(handle);
     if (!menu || menu->items.empty()) return -1;
@@ -109,8 +108,7 @@ public:
         start_time_ = static_cast<DWORD>(GetMessageTime());
     }
 
-    // --- State changes
-    // ------------------------------------------------------------------------------
+    // --- State changes -------------------------------------------------------------------------------------
 
     void SelectBar(int position, bool open, bool select_first) {
         CloseLevels(0);
@@ -146,8 +144,7 @@ public:
     }
 
     void OpenLevel(HMENU menu, RECT anchor, Anchor side, UINT index, bool system, bool select_first) {
-        // The owner may still change the pop-up (check, gray, add items) before it
-        // is measured.
+        // The owner may still change the pop-up (check, gray, add items) before it is measured.
         SendMessage(owner_, WM_INITMENUPOPUP, menu, MAKELPARAM(index, system ? 1 : 0));
         const Menu* m = Find(menu);
         if (ended_ || !m) return;
@@ -196,8 +193,7 @@ public:
 
     void End() { ended_ = true; }
 
-    // --- Mouse
-    // --------------------------------------------------------------------------------------
+    // --- Mouse ---------------------------------------------------------------------------------------------
 
     Hit HitAt(POINT p) const {
         for (std::size_t i = levels_.size(); i-- > 0;) {
@@ -220,8 +216,7 @@ public:
         return {};
     }
 
-    // Over a pop-up: select the item under the mouse (none on a separator) and
-    // open its cascade.
+    // Over a pop-up: select the item under the mouse (none on a separator) and open its cascade.
     void TrackPopupItem(const Hit& hit) {
         const Level& l = levels_[hit.level];
         const MenuItem* item = l.item(hit.item);
@@ -247,8 +242,7 @@ public:
             if (tracking && bar_sel_ != kSystem) SelectBar(kSystem, true, false);
             break;
         case Hit::Nothing:
-            // Off the menus the innermost pop-up shows no selection, unless it leads
-            // to an open cascade.
+            // Off the menus the innermost pop-up shows no selection, unless it leads to an open cascade.
             if (!levels_.empty()) SelectItem(levels_.size() - 1, -1, true);
             break;
         }
@@ -261,8 +255,7 @@ public:
         switch (hit.kind) {
         case Hit::Popup: TrackPopupItem(hit); break;
         case Hit::Bar:
-            // A press on the title of the open menu closes it, as does one on an
-            // empty part of the bar.
+            // A press on the title of the open menu closes it, as does one on an empty part of the bar.
             if (hit.item < 0 || (hit.item == bar_sel_ && !levels_.empty()))
                 End();
             else
@@ -270,8 +263,8 @@ public:
             break;
         case Hit::SystemBox:
             if (bar_sel_ == kSystem && !levels_.empty()) {
-                // The second click of a double click on the system-menu box closes the
-                // window; on a minimised window's icon it restores the window.
+                // The second click of a double click on the system-menu box closes the window; on a minimised
+                // window's icon it restores the window.
                 const auto since = static_cast<DWORD>(GetMessageTime()) - start_time_;
                 if (on_system_box_ && since <= GetDoubleClickTime())
                     Choose(IsIconic(owner_) ? SC_RESTORE : SC_CLOSE, true, &p);
@@ -304,16 +297,14 @@ public:
         }
         case Hit::SystemBox: break;
         case Hit::Nothing:
-            // Releasing off the menus ends a drag that started the session or a press
-            // made in it; the release of the click that opened a TrackPopupMenu is
-            // not one.
+            // Releasing off the menus ends a drag that started the session or a press made in it; the release
+            // of the click that opened a TrackPopupMenu is not one.
             if (pressed_ || by_mouse_) End();
             break;
         }
     }
 
-    // --- Keyboard
-    // -----------------------------------------------------------------------------------
+    // --- Keyboard ------------------------------------------------------------------------------------------
 
     std::vector<int> BarPositions() const {
         std::vector<int> positions;
@@ -341,8 +332,8 @@ public:
             alt_down_ = true;
             return;
         }
-        alt_down_ = false; // Alt held with another key is a modifier, not the key
-                           // that leaves
+        // Alt held with another key is a modifier, not the key that leaves.
+        alt_down_ = false;
         switch (vk) {
         case VK_F10: return; // F10 leaves the menu when it comes up (see Handle)
         case VK_ESCAPE:
@@ -409,28 +400,42 @@ public:
         }
         const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (!levels_.empty()) {
-            const Menu* menu = Find(levels_.back().menu);
-            const int index = menu ? FindMnemonic(*menu, key) : -1;
-            if (index < 0) {
-                MessageBeep(0);
-                return;
-            }
+            const Level& level = levels_.back();
+            const Menu* menu = Find(level.menu);
+            int index = menu ? FindMnemonic(*menu, key) : -1;
+            if (index < 0) index = AskMenuChar(ch, level.menu, MF_POPUP | (level.system ? MF_SYSMENU : 0));
+            if (index < 0) return;
             SelectItem(levels_.size() - 1, index, false);
             Enter();
             return;
         }
         const Menu* bar = lone_ ? nullptr : Find(bar_);
-        const int index = bar ? FindMnemonic(*bar, key) : -1;
-        if (index < 0) {
-            MessageBeep(0);
-            return;
-        }
+        int index = bar ? FindMnemonic(*bar, key) : -1;
+        if (index < 0 && bar) index = AskMenuChar(ch, bar_, 0);
+        if (index < 0) return;
         SelectBar(index, false, false);
         Enter();
     }
 
-    // --- The loop
-    // -----------------------------------------------------------------------------------
+    // No item has the letter for its mnemonic: the owner may name one (WM_MENUCHAR answers 2 and the item's
+    // position), close the menu (1) or leave it to the beep (0). Answers the item's position, or -1.
+    int AskMenuChar(char ch, HMENU menu, UINT flags) {
+        const LRESULT answer = SendMessage(owner_, WM_MENUCHAR, static_cast<BYTE>(ch),
+                                           MAKELPARAM(static_cast<WORD>(flags), menu));
+        const Menu* m = Find(menu);
+        switch (HIWORD(answer)) {
+        case 1: End(); return -1;
+        case 2:
+            if (m && LOWORD(answer) < m->items.size() && !m->items[LOWORD(answer)].is_separator())
+                return LOWORD(answer);
+            break;
+        default: break;
+        }
+        MessageBeep(0);
+        return -1;
+    }
+
+    // --- The loop ------------------------------------------------------------------------------------------
 
     void Run() {
         while (!ended_) {
@@ -477,9 +482,8 @@ public:
         case WM_SYSKEYDOWN: Key(msg); return;
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            // Alt pressed and released leaves the menu, and so does F10. Both act on
-            // the key's release, which is also what opens the menu, so the release
-            // that closes it cannot open it again.
+            // Alt pressed and released leaves the menu, and so does F10. Both act on the key's release, which
+            // is also what opens the menu, so the release that closes it cannot open it again.
             if ((msg.wParam == VK_MENU && alt_down_) || msg.wParam == VK_F10) End();
             return;
         case WM_CHAR:
@@ -617,7 +621,7 @@ void TrackKeyboard(HWND window, char key) {
         if (position < 0) return MessageBeep(0);
         open = true;
     }
-    SendMessage(window, WM_INITMENU, bar ? bar : system, 0);
+    SendMessage(window, WM_INITMENU, key == ' ' || !bar ? system : bar, 0);
     Session session(window, bar, system, false, false);
     session.SelectBar(position, false, false);
     if (open) session.Enter();
@@ -628,8 +632,7 @@ bool TrackPopup(HMENU menu, UINT flags, POINT at, HWND owner) {
     if (g_session || !Find(menu) || !IsWindow(owner)) return false;
     SendMessage(owner, WM_INITMENU, menu, 0);
     Session session(owner, 0, 0, true, (flags & TPM_RIGHTBUTTON) != 0);
-    // The anchor is a point; the alignment decides which side of it the pop-up
-    // lies on.
+    // The anchor is a point; the alignment decides which side of it the pop-up lies on.
     const Menu* m = Find(menu);
     const SIZE size = LayoutPopup(*m, MenuFont::Get().metrics(), MenuFont::Get()).size;
     int left = at.x;

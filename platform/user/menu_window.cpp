@@ -1,5 +1,5 @@
-// The menu functions that concern windows, and the hooks through which the window manager reaches
-// the menu layer: the bar's height and painting, and the menu sessions started by mouse and keyboard.
+// The menu functions that concern windows, and the hooks through which the window manager reaches the menu
+// layer: the bar's height and painting, and the menu sessions started by mouse and keyboard.
 #include "user/menu_window.h"
 
 #include "user/menu_bar.h"

@@ -37,8 +37,10 @@ void DrawDemoScene(HDC dc, int W, int H) {
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 
     // Text in each face, with its metrics.
-    const char* faces[] = {"System",          "MS Sans Serif", "Helv",   "Arial",
-                           "Times New Roman", "Courier New",   "Courier"};
+    // Every Windows face name that stands for an installed face.
+    const char* faces[] = {"System",      "MS Sans Serif", "Helv",     "MS Shell Dlg", "Arial",
+                           "Helvetica",   "MS Serif",      "Tms Rmn",  "Times",        "Times New Roman",
+                           "Courier New", "Courier",       "Terminal", "Fixedsys"};
     int y = 8;
     SetBkMode(dc, TRANSPARENT);
     for (const char* face : faces) {
@@ -66,6 +68,9 @@ void DrawDemoScene(HDC dc, int W, int H) {
     SelectObject(dc, old_font);
     DeleteObject(bold);
     SetTextColor(dc, RGB(0, 0, 0));
+
+    // The pictures go below the text.
+    SetViewportOrg(dc, 0, 160);
 
     // Lines: a fan, a dotted line, a wide line.
     for (int i = 0; i <= 8; ++i) {

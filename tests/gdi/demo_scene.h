@@ -1,4 +1,4 @@
-// The demo picture, drawn on any DC of at least 640 x 480.
+// The demo picture, drawn on any DC of at least 640 x 640.
 #pragma once
 
 #include "windows.h"

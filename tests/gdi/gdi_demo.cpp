@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : "gdi_demo.png";
-    const int W = 640, H = 480;
+    const int W = 640, H = 640;
     HBITMAP screen = CreateBitmap(W, H, 1, 32, nullptr);
     HDC dc = CreateCompatibleDC(0);
     HGDIOBJ old_bitmap = SelectObject(dc, screen);

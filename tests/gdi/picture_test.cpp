@@ -128,9 +128,9 @@ TEST(Pictures, ShapesPatternAndText) {
 
 // The demo picture: text in every substituted face, lines, shapes, a pattern and a transparent bitmap.
 TEST(Pictures, DemoScene) {
-    Canvas c(640, 480);
-    DrawDemoScene(c.dc, 640, 480);
-    ExpectPictureHash(c, 0x12e7388e95b215acull, "demo");
+    Canvas c(640, 640);
+    DrawDemoScene(c.dc, 640, 640);
+    ExpectPictureHash(c, 0xef6d05824fe18907ull, "demo");
 }
 
 } // namespace

@@ -118,6 +118,33 @@ TEST(RasterOps, ColourToMonoToColourRoundTrip) {
     EXPECT_EQ(back.at(2, 0), blue);
 }
 
+// Drawing in colour on a monochrome bitmap takes the nearer of black and white; a monochrome pattern
+// on colour takes the text colour for black and the background colour for white.
+TEST(RasterOps, ColoursOnMonochromeAndMonochromePatternsOnColour) {
+    Canvas mono(4, 1, true);
+    RECT left{0, 0, 2, 1}, right{2, 0, 4, 1};
+    FillRect(mono.dc, &left, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    FillRect(mono.dc, &right, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
+    EXPECT_EQ(mono.rows()[0], "..##");
+    EXPECT_EQ(SetPixel(mono.dc, 0, 0, RGB(200, 0, 0)), RGB(0, 0, 0));
+    EXPECT_EQ(GetNearestColor(mono.dc, RGB(250, 250, 250)), RGB(255, 255, 255));
+    // A memory DC answers for the device it is compatible with (here the screen), not for its bitmap.
+    EXPECT_EQ(GetDeviceCaps(mono.dc, BITSPIXEL), 32);
+
+    const BYTE stripes[16] = {0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0};
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, stripes);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    Canvas colour(2, 1);
+    SetTextColor(colour.dc, RGB(255, 0, 0));
+    SetBkColor(colour.dc, RGB(0, 0, 255));
+    RECT all{0, 0, 2, 1};
+    FillRect(colour.dc, &all, brush);
+    EXPECT_EQ(colour.at(0, 0), RGB(0, 0, 255)); // bit 1: background colour
+    EXPECT_EQ(colour.at(1, 0), RGB(255, 0, 0)); // bit 0: text colour
+    DeleteObject(brush);
+    DeleteObject(pattern);
+}
+
 TEST(RasterOps, OverlappingCopyWithinOneBitmap) {
     Canvas c(6, 1);
     for (int x = 0; x < 6; ++x)
@@ -136,6 +163,25 @@ TEST(RasterOps, StretchDoublesAndMirrors) {
     Canvas mirrored(2, 1);
     StretchBlt(mirrored.dc, 2, 0, -2, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(mirrored.rows(), std::vector<std::string>{".#"});
+
+    // Shrinking merges pixels by the stretch mode: BLACKONWHITE keeps black, WHITEONBLACK keeps white,
+    // COLORONCOLOR drops all but one.
+    struct Case {
+        int mode;
+        const char* source;
+        const char* shrunk;
+    };
+    const Case cases[] = {
+        {BLACKONWHITE, ".#..", "#."}, {COLORONCOLOR, ".#..", ".."}, {WHITEONBLACK, "#.##", ".#"}};
+    for (const Case& c : cases) {
+        Canvas wide(4, 1);
+        for (int x = 0; x < 4; ++x)
+            SetPixel(wide.dc, x, 0, c.source[x] == '#' ? kBlack : kWhite);
+        Canvas narrow(2, 1);
+        SetStretchBltMode(narrow.dc, c.mode);
+        StretchBlt(narrow.dc, 0, 0, 2, 1, wide.dc, 0, 0, 4, 1, SRCCOPY);
+        EXPECT_EQ(narrow.rows()[0], c.shrunk) << c.source << " mode " << c.mode;
+    }
 }
 
 // The pattern's (0, 0) lies on the DC's origin, not on the surface's, and not on the logical origin.

@@ -184,6 +184,38 @@ TEST(Text, TextOutDrawsInTextColourAndOpaqueFillsTheCell) {
         EXPECT_EQ(s.canvas.at(204, y), RGB(255, 255, 255));
 }
 
+TEST(Text, UnderlineRunsUnderSpacesAndAlignmentMovesTheCell) {
+    HFONT underlined = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    Selected s(underlined);
+    HDC dc = s.canvas.dc;
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 10, 10, "a    b", 6);
+    orv::gdi::RealizedFont* font = orv::gdi::CurrentFont(*orv::gdi::FindDC(dc));
+    const int row = 10 + s.metrics().tmAscent + font->underline_offset();
+    const int space_x = 10 + s.width("a  ");
+    EXPECT_EQ(s.canvas.at(space_x, row), RGB(0, 0, 0));           // under a blank
+    EXPECT_EQ(s.canvas.at(space_x, row - 3), RGB(255, 255, 255)); // and nothing above it
+    EXPECT_EQ(s.canvas.at(10 + s.width("a    b"), row), RGB(255, 255, 255));
+
+    // TA_RIGHT | TA_BOTTOM puts the cell's bottom-right corner at the point; TA_UPDATECP draws at the
+    // current position and moves it along.
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(0, 0, 255));
+    const int w = s.width("ab"), h = s.metrics().tmHeight;
+    SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
+    TextOut(dc, 200, 100, "ab", 2);
+    EXPECT_EQ(s.canvas.at(200 - w, 100 - h), RGB(0, 0, 255));
+    EXPECT_EQ(s.canvas.at(200, 99), RGB(255, 255, 255));
+    EXPECT_EQ(s.canvas.at(199, 100), RGB(255, 255, 255));
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_UPDATECP);
+    MoveTo(dc, 20, 150);
+    TextOut(dc, 0, 0, "ab", 2);
+    TextOut(dc, 0, 0, "ab", 2);
+    EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 20 + 2 * w);
+    EXPECT_EQ(s.canvas.at(20 + 2 * w - 1, 150), RGB(0, 0, 255));
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+}
+
 struct LayoutCase {
     const char* name;
     const char* text;

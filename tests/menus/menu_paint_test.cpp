@@ -1,6 +1,6 @@
-// What an open menu looks like on the screen: the bar and pop-up colours of Windows 3.1, the selected
-// item highlighted, grayed text, the check mark and the accelerator column. The screen is written
-// as PNG beside the tests (menu_open.png) for a reviewer to look at.
+// What an open menu looks like on the screen: the bar and pop-up colours of Windows 3.1, the selected item
+// highlighted, grayed text, the check mark and the accelerator column. The screen is written as PNG beside
+// the tests (menu_open.png) for a reviewer to look at.
 #include "gdi/surface.h"
 #include "user/driver_hooks.h"
 #include "user/menu_font.h"

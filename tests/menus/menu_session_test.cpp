@@ -54,6 +54,11 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
             g_popup_shown_at_init = true;
         if (g_on_init_popup) g_on_init_popup(static_cast<HMENU>(wparam));
         return 0;
+    case WM_MENUCHAR:
+        // 'Z' names the second item; 'Q' closes the menu; anything else is left to the beep.
+        if (wparam == 'z') return MAKELPARAM(1, 2);
+        if (wparam == 'q') return MAKELPARAM(0, 1);
+        return 0;
     case WM_USER: TrackPopupMenu(g_track_popup, g_track_flags, 100, 100, 0, hwnd, nullptr); return 0;
     case WM_COMMAND: g_log.push_back("command " + std::to_string(wparam)); return 0;
     case WM_SYSCOMMAND:
@@ -375,6 +380,17 @@ TEST_F(MenuSession, AnUnknownMnemonicBeepsAndOpensNothing) {
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "popup 0"), 0);
 }
 
+TEST_F(MenuSession, TheOwnerMayAnswerALetterThatIsNoMnemonic) {
+    const int beeps = orv::user::BeepCount();
+    Play({[] { AltKey('F'); }, [] { Key('Z'); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 101"}) << "WM_MENUCHAR named the second item";
+    Play({[] { AltKey('F'); }, [] { Key('Q'); }, [] { EXPECT_FALSE(orv::menu::IsMenuActive()); }});
+    EXPECT_EQ(orv::user::BeepCount(), beeps);
+    Play({[] { AltKey('F'); }, [] { Key('W'); }});
+    EXPECT_EQ(orv::user::BeepCount(), beeps + 1);
+    EXPECT_EQ(Commands().size(), 1u);
+}
+
 TEST_F(MenuSession, InitMenuPopupComesBeforeThePopupShowsAndMayChangeIt) {
     // The owner grays Open just before File opens: the item then refuses.
     g_on_init_popup = [](HMENU popup) { EnableMenuItem(popup, 101, MF_BYCOMMAND | MF_GRAYED); };
@@ -466,6 +482,42 @@ TEST_F(MenuSession, ADoubleClickOnAnIconRestoresTheWindow) {
         Release(at);
     }});
     EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
+}
+
+TEST_F(MenuSession, AltOnAWindowWithoutABarSelectsItsShortSystemMenu) {
+    const HWND box = CreateWindow("MenuSessionTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 100, 100, 200,
+                                  120, window, 0, 0, nullptr);
+    ShowWindow(box, SW_SHOWNORMAL);
+    SetActiveWindow(box);
+    SetFocus(box);
+    Play({[] { Key(VK_MENU); }, [] { Key(VK_DOWN); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{kMove}) << "Move is the short menu's first item";
+    const HMENU system = GetSystemMenu(box, FALSE);
+    EXPECT_EQ(GetMenuItemCount(system), 3) << "Move, a separator, Close";
+    DestroyWindow(box);
+    EXPECT_FALSE(IsMenu(system)) << "the window's copy goes with it";
+}
+
+TEST_F(MenuSession, SetMenuAndDrawMenuBarLayTheFrameOutAgain) {
+    RECT with_bar, without_bar, wrapped;
+    GetClientRect(window, &with_bar);
+    const HMENU bar = GetMenu(window);
+    EXPECT_FALSE(SetMenu(window, 0x7FF)) << "not a menu";
+    ASSERT_TRUE(SetMenu(window, 0));
+    EXPECT_EQ(GetMenu(window), 0);
+    GetClientRect(window, &without_bar);
+    EXPECT_GT(without_bar.bottom, with_bar.bottom);
+    ASSERT_TRUE(SetMenu(window, bar));
+    // Items enough to wrap the bar of a 400-pixel window onto a second row.
+    for (const char* text : {"&Settings", "&Help", "&Another", "&Yet Another", "&More Still"})
+        AppendMenu(bar, MF_STRING, 900, text);
+    DrawMenuBar(window);
+    GetClientRect(window, &wrapped);
+    EXPECT_LT(wrapped.bottom, with_bar.bottom);
+    EXPECT_GT(orv::menu::WindowBar(window)->layout.rows, 1);
+    // A command item on the bar is chosen from the bar itself.
+    Play({[&] { Click(Centre(Bar("More Still"))); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 900"});
 }
 
 TEST_F(MenuSession, TheProgramsGrayedCloseStaysGrayed) {

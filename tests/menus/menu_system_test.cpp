@@ -13,8 +13,8 @@ namespace {
 
 using orv::menu::SystemMenuWindow;
 
-// "R M S N X C": each item's first letter in upper case when enabled, lower case when grayed,
-// "-" for the separator.
+// "R M S N X C": each item's first letter in upper case when enabled, lower case when grayed, "-" for the
+// separator.
 std::string States(HMENU menu) {
     std::string out;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {

@@ -1,4 +1,4 @@
-#include "store/store_inspect.h"
+#include "store/store_snapshot.h"
 
 #include <algorithm>
 #include <cstring>
