@@ -59,7 +59,7 @@ bool ParseSize(const char* text, int& w, int& h) {
     return text[consumed] == '\0' && w >= 320 && h >= 200 && w <= 8192 && h <= 8192;
 }
 
-// 0 to go on, else the exit status plus one.
+// 0 to go on, else the exit status plus one (3: a usage mistake, exit status 2).
 int Parse(int argc, char** argv, Options& o) {
     const char* name = Name(argv[0]);
     int i = 1;

@@ -1,6 +1,7 @@
 // Device contexts: creation and deletion, saved states, object selection, coordinates and clipping.
 #include "gdi/dc.h"
 
+#include "gdi/driver.h"
 #include "kernel/handle_table.h"
 
 #include <algorithm>
@@ -105,6 +106,23 @@ Bitmap* MemoryDevice::surface(const DeviceContext& dc) {
     return FindAs<Bitmap>(dc.state.bitmap);
 }
 
+int MemoryDevice::caps(const DeviceContext& dc, int index) {
+    if (reference_)
+        return index >= 0 && index < kCapsCount ? (*reference_)[static_cast<std::size_t>(index)] : 0;
+    // Compatible with the screen: its figures when the window manager has set it, else the selected
+    // bitmap's size at the screen's depth.
+    if (FindAs<Bitmap>(ScreenBitmap())) {
+        BitmapDevice display(ScreenBitmap());
+        return display.caps(dc, index);
+    }
+    switch (index) {
+    case BITSPIXEL: return 32;
+    case NUMCOLORS: return -1;
+    case COLORRES: return 24;
+    default: return Device::caps(dc, index);
+    }
+}
+
 DeviceContext::DeviceContext(std::unique_ptr<Device> d) : device(std::move(d)) {}
 
 POINT DeviceContext::to_surface(POINT p) const {
@@ -199,8 +217,13 @@ BOOL SetVisibleRegion(HDC hdc, POINT origin, std::vector<RECT> visible) {
 using namespace orv::gdi;
 
 HDC CreateCompatibleDC(HDC hdc) {
-    if (hdc && !FindDC(hdc)) return 0;
-    return AddDC(std::make_unique<DeviceContext>(std::make_unique<MemoryDevice>()));
+    if (!hdc) return AddDC(std::make_unique<DeviceContext>(std::make_unique<MemoryDevice>()));
+    DeviceContext* reference = FindDC(hdc);
+    if (!reference) return 0;
+    std::array<int, MemoryDevice::kCapsCount> caps{};
+    for (int i = 0; i < MemoryDevice::kCapsCount; ++i)
+        caps[static_cast<std::size_t>(i)] = reference->device->caps(*reference, i);
+    return AddDC(std::make_unique<DeviceContext>(std::make_unique<MemoryDevice>(caps)));
 }
 
 BOOL DeleteDC(HDC hdc) {
@@ -215,6 +238,8 @@ BOOL DeleteDC(HDC hdc) {
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     // The format of what the DC draws on: a memory DC's selected bitmap (monochrome for a new one).
+    // No DC means the screen.
+    if (!hdc) return CreateBitmap(width, height, 1, 32, nullptr);
     DeviceContext* dc = FindDC(hdc);
     if (!dc) return 0;
     Bitmap* s = dc->surface();

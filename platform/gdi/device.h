@@ -6,6 +6,8 @@
 #include "gdi/bitmap.h"
 #include "wintypes.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace orv::gdi {
@@ -43,10 +45,22 @@ private:
 };
 
 // Draws on whichever bitmap is selected into the DC.
+// Draws on whichever bitmap is selected into the DC. Its capabilities are those of the device it was
+// made compatible with, as in Windows, whatever bitmap is selected; made compatible with no DC, it
+// answers for the screen.
 class MemoryDevice final : public Device {
 public:
+    static constexpr int kCapsCount = 128; // GetDeviceCaps indexes are below this
+
+    MemoryDevice() = default;
+    explicit MemoryDevice(const std::array<int, kCapsCount>& reference_caps) : reference_(reference_caps) {}
+
     Bitmap* surface(const DeviceContext& dc) override;
+    int caps(const DeviceContext& dc, int index) override;
     bool memory() const override { return true; }
+
+private:
+    std::optional<std::array<int, kCapsCount>> reference_;
 };
 
 } // namespace orv::gdi

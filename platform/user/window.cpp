@@ -1,6 +1,7 @@
 #include "user/window.h"
 
 #include "kernel/handle_table.h"
+#include "user/cursor.h"
 #include "user/desktop.h"
 
 #include <algorithm>
@@ -53,6 +54,8 @@ HWND Desktop() {
         g_desktop = AddWindow(std::move(w));
         raw->update.add(raw->client); // the screen starts out blank: paint it all
         raw->erase_pending = true;
+        if (!raw->cls->cursor) raw->cls->cursor = StandardCursor(kIdcArrow);
+        if (!GetCursor()) SetCursor(raw->cls->cursor); // the arrow, until something else is asked for
     }
     return g_desktop;
 }

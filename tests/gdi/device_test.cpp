@@ -49,6 +49,10 @@ TEST(Devices, RegisteredDriverReusesTheDc) {
     TextOut(dc, 5, 7, "Heading", 7);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "15,27:Heading");
+    HDC memory = CreateCompatibleDC(dc); // compatible with the printer: its capabilities
+    EXPECT_EQ(GetDeviceCaps(memory, TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(GetDeviceCaps(memory, LOGPIXELSX), 100);
+    DeleteDC(memory);
     TEXTMETRIC tm{};
     EXPECT_TRUE(GetTextMetrics(dc, &tm));
     EXPECT_GT(tm.tmHeight, 0);

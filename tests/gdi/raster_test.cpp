@@ -128,7 +128,8 @@ TEST(RasterOps, ColoursOnMonochromeAndMonochromePatternsOnColour) {
     EXPECT_EQ(mono.rows()[0], "..##");
     EXPECT_EQ(SetPixel(mono.dc, 0, 0, RGB(200, 0, 0)), RGB(0, 0, 0));
     EXPECT_EQ(GetNearestColor(mono.dc, RGB(250, 250, 250)), RGB(255, 255, 255));
-    EXPECT_EQ(GetDeviceCaps(mono.dc, NUMCOLORS), 2);
+    // A memory DC answers for the device it is compatible with (here the screen), not for its bitmap.
+    EXPECT_EQ(GetDeviceCaps(mono.dc, BITSPIXEL), 32);
 
     const BYTE stripes[16] = {0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0, 0xAA, 0};
     HBITMAP pattern = CreateBitmap(8, 8, 1, 1, stripes);
@@ -162,6 +163,25 @@ TEST(RasterOps, StretchDoublesAndMirrors) {
     Canvas mirrored(2, 1);
     StretchBlt(mirrored.dc, 2, 0, -2, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(mirrored.rows(), std::vector<std::string>{".#"});
+
+    // Shrinking merges pixels by the stretch mode: BLACKONWHITE keeps black, WHITEONBLACK keeps white,
+    // COLORONCOLOR drops all but one.
+    struct Case {
+        int mode;
+        const char* source;
+        const char* shrunk;
+    };
+    const Case cases[] = {
+        {BLACKONWHITE, ".#..", "#."}, {COLORONCOLOR, ".#..", ".."}, {WHITEONBLACK, "#.##", ".#"}};
+    for (const Case& c : cases) {
+        Canvas wide(4, 1);
+        for (int x = 0; x < 4; ++x)
+            SetPixel(wide.dc, x, 0, c.source[x] == '#' ? kBlack : kWhite);
+        Canvas narrow(2, 1);
+        SetStretchBltMode(narrow.dc, c.mode);
+        StretchBlt(narrow.dc, 0, 0, 2, 1, wide.dc, 0, 0, 4, 1, SRCCOPY);
+        EXPECT_EQ(narrow.rows()[0], c.shrunk) << c.source << " mode " << c.mode;
+    }
 }
 
 // The pattern's (0, 0) lies on the DC's origin, not on the surface's, and not on the logical origin.

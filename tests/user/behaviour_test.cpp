@@ -415,3 +415,66 @@ TEST_F(Behaviour, ARightClickOnTheFrameIsANonClientMessageWithItsHitCode) {
 }
 
 } // namespace
+
+namespace {
+
+LRESULT RefuseEndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    test::Log().push_back(test::Heard{test::kOther, msg, wparam, lparam});
+    if (msg == WM_QUERYENDSESSION) return FALSE; // unsaved work, say
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+TEST_F(Behaviour, TheHostSessionEndsOnlyWhenEveryWindowAgrees) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 200, 100);
+    ClearLog();
+    u::HostCloseRequested();
+    EXPECT_EQ(Heard_(kMain, WM_QUERYENDSESSION, WM_QUERYENDSESSION).size(), 1u);
+    auto ends = Heard_(kMain, WM_ENDSESSION, WM_ENDSESSION);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].wparam, TRUE);
+    MSG m;
+    ASSERT_TRUE(PeekMessage(&m, 0, WM_QUIT, WM_QUIT, PM_REMOVE)); // the loop ends
+    EXPECT_EQ(m.message, WM_QUIT);
+
+    WNDCLASS wc{};
+    wc.lpfnWndProc = RefuseEndProc;
+    wc.lpszClassName = "RefuseEnd";
+    RegisterClass(&wc);
+    made_.push_back(CreateWindow("RefuseEnd", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, 0, 0, 0, nullptr));
+    ClearLog();
+    u::HostCloseRequested();
+    ends = Heard_(kMain, WM_ENDSESSION, WM_ENDSESSION);
+    const auto other_ends = Heard_(kOther, WM_ENDSESSION, WM_ENDSESSION);
+    ASSERT_EQ(other_ends.size(), 1u);
+    EXPECT_EQ(other_ends[0].wparam, FALSE);
+    EXPECT_TRUE(ends.empty() || ends[0].wparam == FALSE);
+    EXPECT_FALSE(PeekMessage(&m, 0, WM_QUIT, WM_QUIT, PM_REMOVE)); // the program goes on
+    (void)main;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Behaviour, TheSystemMenusMoveAndSizeWorkFromTheKeyboard) {
+    const HWND w = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 100, 100, 300, 200);
+    for (UINT vk : {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN}) {
+        u::InjectKey(vk, true);
+        u::InjectKey(vk, false);
+    }
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0); // as the system menu's Move sends it
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 116);
+    EXPECT_EQ(r.top, 108);
+    for (UINT vk : {VK_LEFT, VK_UP, VK_ESCAPE}) {
+        u::InjectKey(vk, true);
+        u::InjectKey(vk, false);
+    }
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, 300); // Esc put it back
+    EXPECT_EQ(r.bottom - r.top, 200);
+}
+
+} // namespace
