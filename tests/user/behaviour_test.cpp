@@ -453,3 +453,28 @@ TEST_F(Behaviour, TheHostSessionEndsOnlyWhenEveryWindowAgrees) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Behaviour, TheSystemMenusMoveAndSizeWorkFromTheKeyboard) {
+    const HWND w = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 100, 100, 300, 200);
+    for (UINT vk : {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN}) {
+        u::InjectKey(vk, true);
+        u::InjectKey(vk, false);
+    }
+    SendMessage(w, WM_SYSCOMMAND, SC_MOVE, 0); // as the system menu's Move sends it
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 116);
+    EXPECT_EQ(r.top, 108);
+    for (UINT vk : {VK_LEFT, VK_UP, VK_ESCAPE}) {
+        u::InjectKey(vk, true);
+        u::InjectKey(vk, false);
+    }
+    SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, 300); // Esc put it back
+    EXPECT_EQ(r.bottom - r.top, 200);
+}
+
+} // namespace
