@@ -9,6 +9,9 @@
 
 #include "winstyles.h"
 #include "wintypes.h"
+#if __has_include("winuser.h")
+#include "winuser.h"
+#endif
 
 // ---- The first private message of a class; control messages count from it. ----
 inline constexpr UINT ORV_WM_USER = 0x0400;
@@ -273,7 +276,7 @@ inline constexpr int DWL_USER = 8;
 inline constexpr int DLGWINDOWEXTRA = 30;
 
 // The dialog class, whose window procedure is DefDlgProc.
-#define WC_DIALOG (reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(0x8002)))
+inline constexpr const char* WC_DIALOG = "#32770";
 
 int DialogBox(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC proc);
 int DialogBoxParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC proc, LPARAM param);
@@ -281,10 +284,12 @@ HWND CreateDialog(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC 
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC proc, LPARAM param);
 void EndDialog(HWND dialog, int result);
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam);
+// Keyboard handling of a dialog for a message of the loop: TRUE when the message was the dialog's (it
+// has then been dispatched too), FALSE for a message of another window.
+BOOL IsDialogMessage(HWND dialog, struct MSG* msg);
 BOOL MapDialogRect(HWND dialog, LPRECT rect);
 DWORD GetDialogBaseUnits();
 
-HWND GetDlgItem(HWND dialog, int id);
 void SetDlgItemText(HWND dialog, int id, LPCSTR text);
 int GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
 void SetDlgItemInt(HWND dialog, int id, UINT value, BOOL is_signed);

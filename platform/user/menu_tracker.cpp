@@ -1,549 +1,20 @@
-// Index: the session's state — bar selection, the open pop-ups — and its changes; mouse handling; keyboard
-// handling; the message loop; the entry points.
+// The entry points of menu sessions (mouse, keyboard, icon, TrackPopupMenu) and what the rest of the menu
+// layer and the automation driver read of the running one.
 #include "user/menu_tracker.h"
 
 #include "user/menu_bar.h"
 #include "user/menu_font.h"
 #include "user/menu_paint.h"
 #include "user/menu_popup.h"
-#include "user/menu_system.h"
+#include "user/menu_session.h"
 #include "user/menu_text.h"
 #include "user/menu_window.h"
 #include "windows.h"
 
 #include <cctype>
-#include <vector>
 
 namespace orv::menu {
 namespace {
-
-constexpr int kNone = -2;       // no bar position selected
-constexpr int kSystem = -1;     // the system-menu box, left of the first bar item
-constexpr WPARAM kMsgfMenu = 2; // WM_ENTERIDLE's wParam while a menu is up
-
-struct Level {
-    HMENU menu = 0;
-    bool system = false; // the system menu: its items send WM_SYSCOMMAND
-    HWND window = 0;
-    POINT origin{};
-    PopupLayout layout;
-    int selected = -1;
-
-    RECT item_screen(int index) const {
-        RECT r = layout.items.at(static_cast<std::size_t>(index));
-        r = Offset(r, origin.x, origin.y);
-        return r;
-    }
-    const MenuItem* item(int index) const {
-        const Menu* m = Find(menu);
-        if (!m || index < 0 || static_cast<std::size_t>(index) >= m->items.size()) return nullptr;
-        return &m->items[static_cast<std::size_t>(index)];
-    }
-};
-
-struct Choice {
-    UINT id = 0;
-    bool system = false;
-    bool by_mouse = false;
-    POINT at{};
-};
-
-// Where the mouse is, as the session sees it.
-struct Hit {
-    enum Kind { Nothing, Popup, Bar, SystemBox } kind = Nothing;
-    std::size_t level = 0;
-    int item = -1;
-};
-
-// The next item from `from` in direction `step` that can be selected (any but a separator), wrapping around;
-// -1 when there is none.
-int NextSelectable(HMENU handle, int from, int step) {
-    const Menu* menu = Find(handle);
-    if (!menu || menu->items.empty()) return -1;
-    const int n = static_cast<int>(menu->items.size());
-    int i = from >= 0 ? from : (step > 0 ? -1 : n);
-    for (int tries = 0; tries < n; ++tries) {
-        i = ((i + step) % n + n) % n;
-        if (!menu->items[static_cast<std::size_t>(i)].is_separator()) return i;
-    }
-    return -1;
-}
-
-// The first item of `menu` whose mnemonic is `key`, or -1.
-int FindMnemonic(const Menu& menu, char key) {
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        const MenuItem& item = menu.items[i];
-        if (!item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-SIZE ScreenSize() {
-    return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
-
-class Session;
-Session* g_session = nullptr;
-
-class Session {
-public:
-    Session(HWND owner, HMENU bar, HMENU system, bool lone, bool right_button)
-        : owner_(owner), bar_(bar), system_(system), lone_(lone), right_button_(right_button) {
-        g_session = this;
-        SetCapture(owner_);
-    }
-    ~Session() { Finish(); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    HWND owner() const { return owner_; }
-    int bar_selection() const { return bar_sel_; }
-    const std::vector<Level>& levels() const { return levels_; }
-
-    void SetMouseStart(bool on_system_box, bool button_down = true) {
-        by_mouse_ = true;
-        button_down_ = button_down;
-        on_system_box_ = on_system_box;
-        start_time_ = static_cast<DWORD>(GetMessageTime());
-    }
-
-    // --- State changes -------------------------------------------------------------------------------------
-
-    void SelectBar(int position, bool open, bool select_first) {
-        CloseLevels(0);
-        if (position != bar_sel_) {
-            const int old = bar_sel_;
-            bar_sel_ = position;
-            if (old >= 0 || position >= 0) RedrawBar(owner_);
-            NotifyBarSelection();
-        }
-        if (open) OpenBarPopup(select_first);
-    }
-
-    void OpenBarPopup(bool select_first) {
-        if (bar_sel_ == kSystem) {
-            UpdateSystemMenu(system_, SystemMenuStateOf(owner_));
-            OpenLevel(system_, SystemBoxRect(owner_), Anchor::Below, 0, true, select_first);
-            return;
-        }
-        const auto bar = WindowBar(owner_);
-        const MenuItem* item = BarItem(bar_sel_);
-        if (!bar || !item || !item->is_popup() || !item->is_enabled()) return;
-        OpenLevel(item->popup, bar->item_rect(static_cast<std::size_t>(bar_sel_)), Anchor::Below,
-                  static_cast<UINT>(bar_sel_), false, select_first);
-    }
-
-    void OpenCascade(std::size_t level, bool select_first) {
-        const Level& parent = levels_[level];
-        const MenuItem* item = parent.item(parent.selected);
-        if (!item || !item->is_popup() || !item->is_enabled()) return;
-        CloseLevels(level + 1);
-        OpenLevel(item->popup, parent.item_screen(parent.selected), Anchor::Right,
-                  static_cast<UINT>(parent.selected), false, select_first);
-    }
-
-    void OpenLevel(HMENU menu, RECT anchor, Anchor side, UINT index, bool system, bool select_first) {
-        // The owner may still change the pop-up (check, gray, add items) before it is measured.
-        SendMessage(owner_, WM_INITMENUPOPUP, menu, MAKELPARAM(index, system ? 1 : 0));
-        const Menu* m = Find(menu);
-        if (ended_ || !m) return;
-        Level level;
-        level.menu = menu;
-        level.system = system;
-        level.layout = LayoutPopup(*m, MenuFont::Get().metrics(), MenuFont::Get());
-        level.origin = PlacePopup(level.layout.size, anchor, side, ScreenSize());
-        levels_.push_back(level);
-        const std::size_t at = levels_.size() - 1;
-        // Selected before it shows, so that its first paint has the selection.
-        if (select_first) SelectItem(at, NextSelectable(menu, -1, 1), false);
-        const HWND window = CreatePopupWindow(owner_, level.origin, level.layout.size);
-        if (!window) return;
-        if (at < levels_.size()) levels_[at].window = window;
-        ShowPopupWindow(window);
-    }
-
-    void CloseLevels(std::size_t keep) {
-        while (levels_.size() > keep) {
-            const HWND window = levels_.back().window;
-            levels_.pop_back();
-            if (window) DestroyWindow(window);
-        }
-    }
-
-    void SelectItem(std::size_t level, int index, bool by_mouse) {
-        Level& l = levels_[level];
-        if (l.selected == index) return;
-        l.selected = index;
-        if (l.window) {
-            InvalidateRect(l.window, nullptr, FALSE);
-            UpdateWindow(l.window);
-        }
-        const MenuItem* item = l.item(index);
-        if (!item) return;
-        UINT flags = item->flags | (l.system ? MF_SYSMENU : 0) | (by_mouse ? MF_MOUSESELECT : 0);
-        SendMessage(owner_, WM_MENUSELECT, item->is_popup() ? item->popup : item->id,
-                    MAKELPARAM(static_cast<WORD>(flags), l.menu));
-    }
-
-    void Choose(UINT id, bool system, const POINT* mouse) {
-        choice_ = Choice{id, system, mouse != nullptr, mouse ? *mouse : POINT{}};
-        ended_ = true;
-    }
-
-    void End() { ended_ = true; }
-
-    // --- Mouse ---------------------------------------------------------------------------------------------
-
-    Hit HitAt(POINT p) const {
-        for (std::size_t i = levels_.size(); i-- > 0;) {
-            const Level& l = levels_[i];
-            const RECT frame{l.origin.x, l.origin.y, l.origin.x + l.layout.size.cx,
-                             l.origin.y + l.layout.size.cy};
-            if (Contains(frame, p))
-                return Hit{Hit::Popup, i, HitTest(l.layout.items, {p.x - l.origin.x, p.y - l.origin.y})};
-        }
-        if (lone_) return {};
-        if (bar_) {
-            if (const auto bar = WindowBar(owner_); bar && Contains(bar->screen, p))
-                return Hit{Hit::Bar, 0,
-                           HitTest(bar->layout.items, {p.x - bar->screen.left, p.y - bar->screen.top})};
-        }
-        if (system_) {
-            const RECT box = SystemBoxRect(owner_);
-            if (Contains(box, p)) return Hit{Hit::SystemBox};
-        }
-        return {};
-    }
-
-    // Over a pop-up: select the item under the mouse (none on a separator) and open its cascade.
-    void TrackPopupItem(const Hit& hit) {
-        const Level& l = levels_[hit.level];
-        const MenuItem* item = l.item(hit.item);
-        const int index = item && !item->is_separator() ? hit.item : -1;
-        const bool cascade_open = levels_.size() > hit.level + 1 && l.selected == index;
-        if (!cascade_open) CloseLevels(hit.level + 1);
-        SelectItem(hit.level, index, true);
-        // Looked up again: the owner may have changed the menu on hearing WM_MENUSELECT.
-        if (cascade_open || ended_ || hit.level >= levels_.size()) return;
-        const MenuItem* now = levels_[hit.level].item(index);
-        if (now && now->is_popup()) OpenCascade(hit.level, false);
-    }
-
-    void MouseMove(POINT p) {
-        const Hit hit = HitAt(p);
-        const bool tracking = button_down_ || !levels_.empty();
-        switch (hit.kind) {
-        case Hit::Popup: TrackPopupItem(hit); break;
-        case Hit::Bar:
-            if (tracking && hit.item >= 0 && hit.item != bar_sel_) SelectBar(hit.item, true, false);
-            break;
-        case Hit::SystemBox:
-            if (tracking && bar_sel_ != kSystem) SelectBar(kSystem, true, false);
-            break;
-        case Hit::Nothing:
-            // Off the menus the innermost pop-up shows no selection, unless it leads to an open cascade.
-            if (!levels_.empty()) SelectItem(levels_.size() - 1, -1, true);
-            break;
-        }
-    }
-
-    void ButtonDown(POINT p) {
-        pressed_ = true;
-        button_down_ = true;
-        const Hit hit = HitAt(p);
-        switch (hit.kind) {
-        case Hit::Popup: TrackPopupItem(hit); break;
-        case Hit::Bar:
-            // A press on the title of the open menu closes it, as does one on an empty part of the bar.
-            if (hit.item < 0 || (hit.item == bar_sel_ && !levels_.empty()))
-                End();
-            else
-                SelectBar(hit.item, true, false);
-            break;
-        case Hit::SystemBox:
-            if (bar_sel_ == kSystem && !levels_.empty()) {
-                // The second click of a double click on the system-menu box closes the window; on a minimised
-                // window's icon it restores the window.
-                const auto since = static_cast<DWORD>(GetMessageTime()) - start_time_;
-                if (on_system_box_ && since <= GetDoubleClickTime())
-                    Choose(IsIconic(owner_) ? SC_RESTORE : SC_CLOSE, true, &p);
-                else
-                    End();
-            } else {
-                SelectBar(kSystem, true, false);
-            }
-            break;
-        case Hit::Nothing: End(); break;
-        }
-    }
-
-    void ButtonUp(POINT p) {
-        button_down_ = false;
-        const Hit hit = HitAt(p);
-        switch (hit.kind) {
-        case Hit::Popup: {
-            const MenuItem* item = levels_[hit.level].item(hit.item);
-            // Grayed items and separators refuse: the menu stays open.
-            if (item && !item->is_popup() && !item->is_separator() && item->is_enabled())
-                Choose(item->id, levels_[hit.level].system, &p);
-            break;
-        }
-        case Hit::Bar: {
-            const MenuItem* item = BarItem(hit.item);
-            if (item && hit.item == bar_sel_ && !item->is_popup() && item->is_enabled())
-                Choose(item->id, false, &p);
-            break;
-        }
-        case Hit::SystemBox: break;
-        case Hit::Nothing:
-            // Releasing off the menus ends a drag that started the session or a press made in it; the release
-            // of the click that opened a TrackPopupMenu is not one.
-            if (pressed_ || by_mouse_) End();
-            break;
-        }
-    }
-
-    // --- Keyboard ------------------------------------------------------------------------------------------
-
-    std::vector<int> BarPositions() const {
-        std::vector<int> positions;
-        if (system_) positions.push_back(kSystem);
-        if (const Menu* bar = Find(bar_))
-            for (std::size_t i = 0; i < bar->items.size(); ++i)
-                if (!bar->items[i].is_separator()) positions.push_back(static_cast<int>(i));
-        return positions;
-    }
-
-    void MoveBar(int step) {
-        const std::vector<int> positions = BarPositions();
-        if (positions.empty()) return;
-        const int n = static_cast<int>(positions.size());
-        int at = 0;
-        for (int i = 0; i < n; ++i)
-            if (positions[static_cast<std::size_t>(i)] == bar_sel_) at = i;
-        const bool open = !levels_.empty();
-        SelectBar(positions[static_cast<std::size_t>(((at + step) % n + n) % n)], open, true);
-    }
-
-    void Key(const MSG& msg) {
-        const int vk = msg.wParam;
-        if (vk == VK_MENU) {
-            alt_down_ = true;
-            return;
-        }
-        // Alt held with another key is a modifier, not the key that leaves.
-        alt_down_ = false;
-        switch (vk) {
-        case VK_F10: return; // F10 leaves the menu when it comes up (see Handle)
-        case VK_ESCAPE:
-            if (levels_.size() > 1 || (levels_.size() == 1 && !lone_))
-                CloseLevels(levels_.size() - 1);
-            else
-                End();
-            return;
-        case VK_LEFT:
-            if (levels_.size() > 1)
-                CloseLevels(levels_.size() - 1);
-            else if (!lone_)
-                MoveBar(-1);
-            return;
-        case VK_RIGHT:
-            if (!levels_.empty()) {
-                const Level& l = levels_.back();
-                const MenuItem* item = l.item(l.selected);
-                if (item && item->is_popup() && item->is_enabled()) {
-                    OpenCascade(levels_.size() - 1, true);
-                    return;
-                }
-            }
-            if (!lone_) MoveBar(1);
-            return;
-        case VK_UP:
-        case VK_DOWN:
-            if (levels_.empty()) {
-                if (!lone_ && bar_sel_ != kNone) OpenBarPopup(true);
-                return;
-            }
-            if (const int next =
-                    NextSelectable(levels_.back().menu, levels_.back().selected, vk == VK_DOWN ? 1 : -1);
-                next >= 0)
-                SelectItem(levels_.size() - 1, next, false);
-            return;
-        case VK_RETURN: Enter(); return;
-        default: TranslateMessage(&msg); return; // letters come back as WM_CHAR, for the mnemonics
-        }
-    }
-
-    void Enter() {
-        if (levels_.empty()) {
-            const MenuItem* item = BarItem(bar_sel_);
-            if (item && !item->is_popup() && item->is_enabled())
-                Choose(item->id, false, nullptr);
-            else
-                OpenBarPopup(true);
-            return;
-        }
-        const Level& l = levels_.back();
-        const MenuItem* item = l.item(l.selected);
-        if (!item || !item->is_enabled()) return; // a grayed item refuses
-        if (item->is_popup())
-            OpenCascade(levels_.size() - 1, true);
-        else
-            Choose(item->id, l.system, nullptr);
-    }
-
-    void Char(char ch, bool with_alt) {
-        if (ch == ' ' && with_alt && system_ && !lone_) {
-            SelectBar(kSystem, true, true);
-            return;
-        }
-        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (!levels_.empty()) {
-            const Level& level = levels_.back();
-            const Menu* menu = Find(level.menu);
-            int index = menu ? FindMnemonic(*menu, key) : -1;
-            if (index < 0) index = AskMenuChar(ch, level.menu, MF_POPUP | (level.system ? MF_SYSMENU : 0));
-            if (index < 0) return;
-            SelectItem(levels_.size() - 1, index, false);
-            Enter();
-            return;
-        }
-        const Menu* bar = lone_ ? nullptr : Find(bar_);
-        int index = bar ? FindMnemonic(*bar, key) : -1;
-        if (index < 0 && bar) index = AskMenuChar(ch, bar_, 0);
-        if (index < 0) return;
-        SelectBar(index, false, false);
-        Enter();
-    }
-
-    // No item has the letter for its mnemonic: the owner may name one (WM_MENUCHAR answers 2 and the item's
-    // position), close the menu (1) or leave it to the beep (0). Answers the item's position, or -1.
-    int AskMenuChar(char ch, HMENU menu, UINT flags) {
-        const LRESULT answer = SendMessage(owner_, WM_MENUCHAR, static_cast<BYTE>(ch),
-                                           MAKELPARAM(static_cast<WORD>(flags), menu));
-        const Menu* m = Find(menu);
-        switch (HIWORD(answer)) {
-        case 1: End(); return -1;
-        case 2:
-            if (m && LOWORD(answer) < m->items.size() && !m->items[LOWORD(answer)].is_separator())
-                return LOWORD(answer);
-            break;
-        default: break;
-        }
-        MessageBeep(0);
-        return -1;
-    }
-
-    // --- The loop ------------------------------------------------------------------------------------------
-
-    void Run() {
-        while (!ended_) {
-            if (!IsWindow(owner_)) return;
-            MSG msg;
-            if (!PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE))
-                SendMessage(owner_, WM_ENTERIDLE, kMsgfMenu, levels_.empty() ? 0 : levels_.back().window);
-            if (ended_) return;
-            if (!GetMessage(&msg, 0, 0, 0)) {
-                PostQuitMessage(static_cast<int>(msg.wParam)); // for the loop that waits for it
-                return;
-            }
-            Handle(msg);
-            // Another window taking the mouse takes the menu away.
-            if (!ended_ && GetCapture() != owner_) return;
-        }
-    }
-
-    void Handle(const MSG& msg) {
-        const bool right_ok = right_button_;
-        switch (msg.message) {
-        case WM_MOUSEMOVE:
-        case WM_NCMOUSEMOVE: MouseMove(msg.pt); return;
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK: ButtonDown(msg.pt); return;
-        case WM_LBUTTONUP:
-        case WM_NCLBUTTONUP: ButtonUp(msg.pt); return;
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONDBLCLK:
-            if (right_ok) ButtonDown(msg.pt);
-            return;
-        case WM_RBUTTONUP:
-        case WM_NCRBUTTONUP:
-            if (right_ok) ButtonUp(msg.pt);
-            return;
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-        case WM_MBUTTONDBLCLK: return;
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: Key(msg); return;
-        case WM_KEYUP:
-        case WM_SYSKEYUP:
-            // Alt pressed and released leaves the menu, and so does F10. Both act on the key's release, which
-            // is also what opens the menu, so the release that closes it cannot open it again.
-            if ((msg.wParam == VK_MENU && alt_down_) || msg.wParam == VK_F10) End();
-            return;
-        case WM_CHAR:
-        case WM_SYSCHAR: Char(static_cast<char>(msg.wParam), msg.message == WM_SYSCHAR); return;
-        default: DispatchMessage(&msg); return;
-        }
-    }
-
-private:
-    const MenuItem* BarItem(int index) const {
-        const Menu* bar = Find(bar_);
-        if (!bar || index < 0 || static_cast<std::size_t>(index) >= bar->items.size()) return nullptr;
-        return &bar->items[static_cast<std::size_t>(index)];
-    }
-
-    void NotifyBarSelection() {
-        if (bar_sel_ == kSystem) {
-            SendMessage(owner_, WM_MENUSELECT, system_, MAKELPARAM(MF_POPUP | MF_SYSMENU, system_));
-        } else if (const MenuItem* item = BarItem(bar_sel_)) {
-            SendMessage(owner_, WM_MENUSELECT, item->is_popup() ? item->popup : item->id,
-                        MAKELPARAM(static_cast<WORD>(item->flags), bar_));
-        }
-    }
-
-    void Finish() {
-        CloseLevels(0);
-        const int old = bar_sel_;
-        bar_sel_ = kNone;
-        g_session = nullptr;
-        if (!IsWindow(owner_)) return;
-        if (old >= 0) RedrawBar(owner_);
-        if (GetCapture() == owner_) ReleaseCapture();
-        SendMessage(owner_, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0)); // the menu has closed
-        if (!choice_) return;
-        if (choice_->system) {
-            const LPARAM at = choice_->by_mouse ? MAKELPARAM(static_cast<WORD>(choice_->at.x),
-                                                             static_cast<WORD>(choice_->at.y))
-                                                : 0;
-            PostMessage(owner_, WM_SYSCOMMAND, choice_->id, at);
-        } else {
-            PostMessage(owner_, WM_COMMAND, choice_->id, 0);
-        }
-    }
-
-    HWND owner_;
-    HMENU bar_;         // the window's menu bar, 0 for none (and for TrackPopupMenu)
-    HMENU system_;      // the window's system menu, 0 for none
-    bool lone_;         // TrackPopupMenu: one pop-up and its cascades, no bar
-    bool right_button_; // the right button chooses too (TPM_RIGHTBUTTON)
-    int bar_sel_ = kNone;
-    std::vector<Level> levels_; // the open pop-ups, outermost first
-    bool ended_ = false;
-    std::optional<Choice> choice_;
-    bool by_mouse_ = false;      // started by a press on the bar or the system-menu box
-    bool on_system_box_ = false; // ... on the system-menu box
-    bool button_down_ = false;
-    bool pressed_ = false;  // a button went down during the session
-    bool alt_down_ = false; // Alt went down during the session and nothing since
-    DWORD start_time_ = 0;
-};
 
 // Menus belong to top-level windows: keys typed in a child reach the menu of the window it sits in.
 HWND TopLevel(HWND window) {
@@ -561,7 +32,7 @@ HMENU UsableBar(HWND window) {
 
 void TrackMouse(HWND window, int hit, POINT screen) {
     window = TopLevel(window);
-    if (g_session || !IsWindow(window)) return;
+    if (ActiveSession() || !IsWindow(window)) return;
     const HMENU bar = UsableBar(window);
     const HMENU system = SystemMenuFor(window);
     if (hit == HTMENU) {
@@ -587,7 +58,7 @@ void TrackMouse(HWND window, int hit, POINT screen) {
 
 void TrackIconMenu(HWND window) {
     window = TopLevel(window);
-    if (g_session || !IsWindow(window)) return;
+    if (ActiveSession() || !IsWindow(window)) return;
     const HMENU system = SystemMenuFor(window);
     if (!system) return;
     SendMessage(window, WM_INITMENU, system, 0);
@@ -600,7 +71,7 @@ void TrackIconMenu(HWND window) {
 
 void TrackKeyboard(HWND window, char key) {
     window = TopLevel(window);
-    if (g_session || !IsWindow(window)) return;
+    if (ActiveSession() || !IsWindow(window)) return;
     const HMENU bar = UsableBar(window);
     const HMENU system = SystemMenuFor(window);
     if (!bar && !system) return;
@@ -629,7 +100,7 @@ void TrackKeyboard(HWND window, char key) {
 }
 
 bool TrackPopup(HMENU menu, UINT flags, POINT at, HWND owner) {
-    if (g_session || !Find(menu) || !IsWindow(owner)) return false;
+    if (ActiveSession() || !Find(menu) || !IsWindow(owner)) return false;
     SendMessage(owner, WM_INITMENU, menu, 0);
     Session session(owner, 0, 0, true, (flags & TPM_RIGHTBUTTON) != 0);
     // The anchor is a point; the alignment decides which side of it the pop-up lies on.
@@ -646,18 +117,18 @@ bool TrackPopup(HMENU menu, UINT flags, POINT at, HWND owner) {
 }
 
 int SelectedBarItem(HWND window) {
-    return g_session && g_session->owner() == window && g_session->bar_selection() >= 0
-               ? g_session->bar_selection()
+    return ActiveSession() && ActiveSession()->owner() == window && ActiveSession()->bar_selection() >= 0
+               ? ActiveSession()->bar_selection()
                : -1;
 }
 
 HWND SessionOwner() {
-    return g_session ? g_session->owner() : 0;
+    return ActiveSession() ? ActiveSession()->owner() : 0;
 }
 
 std::optional<RECT> SessionPopupItemRect(std::string_view text) {
-    if (!g_session || g_session->levels().empty()) return std::nullopt;
-    const Level& level = g_session->levels().back();
+    if (!ActiveSession() || ActiveSession()->levels().empty()) return std::nullopt;
+    const Level& level = ActiveSession()->levels().back();
     const Menu* menu = Find(level.menu);
     if (!menu) return std::nullopt;
     for (std::size_t i = 0; i < menu->items.size(); ++i) {
@@ -669,8 +140,8 @@ std::optional<RECT> SessionPopupItemRect(std::string_view text) {
 }
 
 void PaintPopupWindow(HWND window, HDC hdc) {
-    if (!g_session) return;
-    for (const Level& level : g_session->levels()) {
+    if (!ActiveSession()) return;
+    for (const Level& level : ActiveSession()->levels()) {
         if (level.window != window) continue;
         if (const Menu* menu = Find(level.menu)) PaintPopup(hdc, *menu, level.layout, level.selected);
         return;

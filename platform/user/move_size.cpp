@@ -44,6 +44,55 @@ bool IsButtonUp(UINT m) {
     return m == WM_LBUTTONUP || m == WM_NCLBUTTONUP;
 }
 
+// The system menu's Move and Size: the arrow keys move the window (or its bottom-right corner) by
+// eight pixels, Enter keeps the new place, Esc goes back to the old one.
+void RunKeyboardMoveSize(HWND hwnd, bool sizing) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    const RECT orig = w->rect;
+    const MINMAXINFO mmi = QueryMinMaxInfo(hwnd);
+    RECT r = orig;
+    SetCapture(hwnd);
+    MSG m;
+    for (;;) {
+        if (!GetMessage(&m, 0, 0, 0)) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        if (!IsWindow(hwnd)) return;
+        if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) {
+            if (m.message < WM_KEYFIRST || m.message > WM_KEYLAST) {
+                if (m.message == WM_LBUTTONDOWN || m.message == WM_NCLBUTTONDOWN) break; // a click keeps it
+                if (m.message < WM_MOUSEFIRST || m.message > WM_MOUSELAST) DispatchMessage(&m);
+            }
+            continue;
+        }
+        if (m.wParam == VK_RETURN) break;
+        if (m.wParam == VK_ESCAPE) {
+            r = orig;
+            SetWindowPos(hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        const int dx = m.wParam == VK_LEFT ? -8 : m.wParam == VK_RIGHT ? 8 : 0;
+        const int dy = m.wParam == VK_UP ? -8 : m.wParam == VK_DOWN ? 8 : 0;
+        if (!dx && !dy) continue;
+        if (sizing) {
+            r.right = r.left + std::clamp(static_cast<int>(r.right - r.left + dx),
+                                          static_cast<int>(mmi.ptMinTrackSize.x),
+                                          std::max(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x));
+            r.bottom = r.top + std::clamp(static_cast<int>(r.bottom - r.top + dy),
+                                          static_cast<int>(mmi.ptMinTrackSize.y),
+                                          std::max(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y));
+        } else {
+            r = RectOffset(r, dx, dy);
+        }
+        SetWindowPos(hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (sizing ? 0 : SWP_NOSIZE));
+    }
+    if (GetCapture() == hwnd) ReleaseCapture();
+}
+
 } // namespace
 
 void RunMoveSize(HWND hwnd, WPARAM command, POINT start) {
@@ -53,7 +102,10 @@ void RunMoveSize(HWND hwnd, WPARAM command, POINT start) {
     const int part = static_cast<int>(command & 0x000F);
     if (w->style & WS_MAXIMIZE) return; // a maximized window stays where it is
     if (sizing && (w->style & WS_MINIMIZE)) return;
-    if (part == 0) return; // FIXME: moving and sizing from the keyboard (the system menu's Move, Size)
+    if (part == 0) {
+        RunKeyboardMoveSize(hwnd, sizing);
+        return;
+    }
 
     const RECT orig = w->rect;
     const MINMAXINFO mmi = QueryMinMaxInfo(hwnd);

@@ -520,6 +520,22 @@ TEST_F(MenuSession, SetMenuAndDrawMenuBarLayTheFrameOutAgain) {
     EXPECT_EQ(Commands(), std::vector<std::string>{"command 900"});
 }
 
+TEST_F(MenuSession, TheSystemMenuFollowsTheWindowAsItIsMaximisedAndRestored) {
+    const HMENU system = GetSystemMenu(window, FALSE);
+    EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND), MF_GRAYED);
+    EXPECT_EQ(GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND), MF_ENABLED);
+    ShowWindow(window, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(GetSystemMenu(window, FALSE), system) << "the window keeps its copy";
+    EXPECT_EQ(GetMenuState(system, SC_RESTORE, MF_BYCOMMAND), MF_ENABLED);
+    EXPECT_EQ(GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND), MF_GRAYED);
+    EXPECT_EQ(GetMenuState(system, SC_MOVE, MF_BYCOMMAND), MF_GRAYED);
+    // Chosen from the keyboard: Alt+Space, then R.
+    Play({[] { AltKey(VK_SPACE); }, [] { Key('R'); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
+    EXPECT_EQ(GetSystemMenu(window, TRUE), 0) << "reverting answers no menu";
+    EXPECT_FALSE(IsMenu(system)) << "the changed copy is freed";
+}
+
 TEST_F(MenuSession, TheProgramsGrayedCloseStaysGrayed) {
     EnableMenuItem(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
     Play({[] { AltKey(VK_SPACE); }, [] { Key('C'); }, [] { Key(VK_ESCAPE); }});

@@ -1,0 +1,622 @@
+// The "edit" class: a single-line field (scrolling sideways with ES_AUTOHSCROLL, else holding only
+// what fits) or a multi-line field (word-wrapped, scrolling down with ES_AUTOVSCROLL and WS_VSCROLL,
+// its lines joined by CR LF in its text). The characters, selection, undo and line layout live in
+// EditText; this file is the window: keys, mouse, clipboard, the EM_ requests, the EN_ notifications
+// and the drawing.
+#include "user/controls/control_common.h"
+#include "user/controls/edit_text.h"
+#include "user/controls/scroll_bars.h"
+#include "user/controls/text_fold.h"
+#include "user/dialog_focus.h"
+
+#include <cstring>
+#include <optional>
+
+namespace orv::controls {
+
+namespace {
+
+constexpr int kMargin = 1; // pixels between the client edge and the text
+
+struct EditState {
+    std::optional<EditText> text; // characters, selection, undo and display lines (made at WM_NCCREATE)
+    HFONT font = 0;               // WM_SETFONT's font; 0 = the system font
+    HDC measure_dc = 0;           // a memory DC holding the font, for measuring text
+    int line_height = 16;         // pixels per display line
+    bool focus = false;           // has the keyboard focus and the caret
+    bool selecting = false;       // the left button is down and drags the selection
+    int first_line = 0;           // multi-line: the display line at the top
+    int scroll_x = 0;             // pixels the text is scrolled to the left
+    int goal_x = -1;              // Up/Down keep this x; -1 = take the caret's
+    bool creating = true;         // WM_CREATE has not finished: changes tell the parent nothing
+};
+
+StateTable<EditState> g_states;
+
+DWORD Style(HWND hwnd) {
+    return ControlStyle(hwnd);
+}
+bool Multi(HWND hwnd) {
+    return (Style(hwnd) & ES_MULTILINE) != 0;
+}
+bool ReadOnly(HWND hwnd) {
+    return (Style(hwnd) & ES_READONLY) != 0;
+}
+
+RECT FormatRect(HWND hwnd, const EditState& s) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    InflateRect(&r, -kMargin, 0);
+    if (!Multi(hwnd)) {
+        // A single line stands in the middle of the field.
+        const int top = r.top + std::max(0, (r.bottom - r.top - s.line_height) / 2);
+        r.top = top;
+        r.bottom = top + s.line_height;
+    } else {
+        r.top += kMargin;
+    }
+    return r;
+}
+
+int VisibleLines(HWND hwnd, const EditState& s) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return std::max(1, (client.bottom - client.top - kMargin) / s.line_height);
+}
+
+int Measure(const EditState& s, std::string_view text) {
+    if (text.empty()) return 0;
+    const DWORD extent =
+        GetTabbedTextExtent(s.measure_dc, text.data(), static_cast<int>(text.size()), 0, nullptr);
+    return LOWORD(extent);
+}
+
+// Multi-line fields wrap at their width unless they scroll sideways.
+void Relayout(HWND hwnd, EditState& s) {
+    const DWORD style = Style(hwnd);
+    const bool wraps = (style & ES_MULTILINE) && !(style & (ES_AUTOHSCROLL | WS_HSCROLL));
+    const RECT f = FormatRect(hwnd, s);
+    EditState* p = &s;
+    s.text->set_wrap(wraps ? std::max(1, static_cast<int>(f.right - f.left)) : 0,
+                     [p](std::string_view t) { return Measure(*p, t); });
+}
+
+void ApplyFont(HWND hwnd, EditState& s, HFONT font) {
+    s.font = font;
+    if (!s.measure_dc) s.measure_dc = CreateCompatibleDC(0);
+    SelectObject(s.measure_dc, ControlFont(font));
+    TEXTMETRIC tm{};
+    GetTextMetrics(s.measure_dc, &tm);
+    s.line_height = std::max(1, tm.tmHeight);
+    Relayout(hwnd, s);
+}
+
+// ---- scrolling and the caret ----
+
+void UpdateScrollBar(HWND hwnd, const EditState& s) {
+    if (!(Style(hwnd) & WS_VSCROLL)) return;
+    const int max_first = std::max(0, s.text->line_count() - VisibleLines(hwnd, s));
+    SetScrollRange(hwnd, SB_VERT, 0, max_first, FALSE);
+    SetScrollPos(hwnd, SB_VERT, s.first_line, TRUE);
+}
+
+POINT CaretPoint(HWND hwnd, const EditState& s) {
+    const RECT f = FormatRect(hwnd, s);
+    const int line = s.text->line_of(s.text->caret());
+    return POINT{f.left + s.text->x_of(s.text->caret()) - s.scroll_x,
+                 f.top + (line - s.first_line) * s.line_height};
+}
+
+void PlaceCaret(HWND hwnd, const EditState& s) {
+    if (!s.focus) return;
+    const POINT p = CaretPoint(hwnd, s);
+    SetCaretPos(p.x, p.y);
+}
+
+// Scrolls so that the caret shows; answers whether anything moved.
+bool ScrollToCaret(HWND hwnd, EditState& s) {
+    bool moved = false;
+    const RECT f = FormatRect(hwnd, s);
+    const int width = f.right - f.left;
+    const int x = s.text->x_of(s.text->caret());
+    if (x < s.scroll_x) {
+        s.scroll_x = std::max(0, x - width / 3);
+        moved = true;
+    } else if (x > s.scroll_x + width - 1) {
+        s.scroll_x = x - width + width / 3;
+        moved = true;
+    }
+    if (Multi(hwnd)) {
+        const int line = s.text->line_of(s.text->caret());
+        const int visible = VisibleLines(hwnd, s);
+        if (line < s.first_line) {
+            s.first_line = line;
+            moved = true;
+        } else if (line >= s.first_line + visible) {
+            s.first_line = line - visible + 1;
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+void Refresh(HWND hwnd, EditState& s, bool scroll) {
+    if (scroll) ScrollToCaret(hwnd, s);
+    s.first_line = std::clamp(s.first_line, 0, std::max(0, s.text->line_count() - 1));
+    UpdateScrollBar(hwnd, s);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    PlaceCaret(hwnd, s);
+}
+
+void Notify(HWND hwnd, const EditState& s, UINT code) {
+    if (!s.creating) NotifyParent(hwnd, code);
+}
+
+// The window text follows the field, so that whoever reads it another way sees the same.
+void SyncWindowText(HWND hwnd, const EditState& s) {
+    DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(s.text->text().c_str()));
+}
+
+// After a change: the text fits (or is refused), the window follows, and the parent hears of it.
+void AfterChange(HWND hwnd, EditState& s, const EditChange& change, const EditText* before) {
+    if (change.truncated) Notify(hwnd, s, EN_MAXTEXT);
+    if (!change.changed) return;
+    // Without ES_AUTOHSCROLL a single line holds only what fits in the field; without ES_AUTOVSCROLL a
+    // multi-line field holds only the lines that show.
+    const DWORD style = Style(hwnd);
+    const RECT f = FormatRect(hwnd, s);
+    const bool too_wide =
+        !(style & ES_MULTILINE) && !(style & ES_AUTOHSCROLL) && Measure(s, s.text->text()) > f.right - f.left;
+    const bool too_tall = (style & ES_MULTILINE) && !(style & (ES_AUTOVSCROLL | WS_VSCROLL)) &&
+                          s.text->line_count() > VisibleLines(hwnd, s);
+    if ((too_wide || too_tall) && before) {
+        *s.text = *before;
+        Notify(hwnd, s, EN_MAXTEXT);
+        return;
+    }
+    s.goal_x = -1;
+    SyncWindowText(hwnd, s);
+    Refresh(hwnd, s, true);
+    Notify(hwnd, s, EN_UPDATE);
+    Notify(hwnd, s, EN_CHANGE);
+}
+
+void Insert(HWND hwnd, EditState& s, std::string_view text, bool typing) {
+    const EditText before = *s.text;
+    AfterChange(hwnd, s, s.text->replace(text, typing), &before);
+}
+
+void Erase(HWND hwnd, EditState& s, bool back) {
+    const EditText before = *s.text;
+    AfterChange(hwnd, s, back ? s.text->erase_back() : s.text->erase_forward(), &before);
+}
+
+// ---- clipboard ----
+
+void Copy(HWND hwnd, const EditState& s) {
+    if (!s.text->has_selection() || (Style(hwnd) & ES_PASSWORD)) return;
+    const std::string text = s.text->selected();
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(text.size() + 1));
+    if (!block) return;
+    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    if (!OpenClipboard(hwnd)) {
+        GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+void Paste(HWND hwnd, EditState& s) {
+    if (ReadOnly(hwnd) || !OpenClipboard(hwnd)) return;
+    std::string text;
+    if (const HANDLE block = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(block)))
+            text = std::string(p, strnlen(p, GlobalSize(block)));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    if (!text.empty()) Insert(hwnd, s, text, false);
+}
+
+void Cut(HWND hwnd, EditState& s) {
+    if (ReadOnly(hwnd)) return;
+    Copy(hwnd, s);
+    if (s.text->has_selection()) Insert(hwnd, s, {}, false);
+}
+
+void Undo(HWND hwnd, EditState& s) {
+    if (ReadOnly(hwnd) || !s.text->undo()) return;
+    AfterChange(hwnd, s, EditChange{true, false}, nullptr);
+}
+
+// ---- keyboard ----
+
+void MoveCaret(HWND hwnd, EditState& s, std::size_t pos, bool extend, bool keep_goal = false) {
+    if (!keep_goal) s.goal_x = -1;
+    s.text->move_to(pos, extend);
+    Refresh(hwnd, s, true);
+}
+
+void MoveLine(HWND hwnd, EditState& s, int delta, bool extend) {
+    const int line = s.text->line_of(s.text->caret());
+    const int target = std::clamp(line + delta, 0, s.text->line_count() - 1);
+    if (s.goal_x < 0) s.goal_x = s.text->x_of(s.text->caret());
+    MoveCaret(hwnd, s, s.text->pos_at_x(target, s.goal_x), extend, true);
+}
+
+void KeyDown(HWND hwnd, EditState& s, WPARAM key) {
+    const bool shift = GetKeyState(VK_SHIFT) < 0, ctrl = GetKeyState(VK_CONTROL) < 0;
+    const std::size_t caret = s.text->caret();
+    const int line = s.text->line_of(caret);
+    switch (key) {
+    case VK_LEFT:
+        MoveCaret(hwnd, s, ctrl ? s.text->word_left(caret) : s.text->char_left(caret), shift);
+        break;
+    case VK_RIGHT:
+        MoveCaret(hwnd, s, ctrl ? s.text->word_right(caret) : s.text->char_right(caret), shift);
+        break;
+    case VK_UP:
+        Multi(hwnd) ? MoveLine(hwnd, s, -1, shift) : MoveCaret(hwnd, s, s.text->char_left(caret), shift);
+        break;
+    case VK_DOWN:
+        Multi(hwnd) ? MoveLine(hwnd, s, 1, shift) : MoveCaret(hwnd, s, s.text->char_right(caret), shift);
+        break;
+    case VK_PRIOR:
+        if (Multi(hwnd)) MoveLine(hwnd, s, -VisibleLines(hwnd, s), shift);
+        break;
+    case VK_NEXT:
+        if (Multi(hwnd)) MoveLine(hwnd, s, VisibleLines(hwnd, s), shift);
+        break;
+    case VK_HOME: MoveCaret(hwnd, s, ctrl ? 0 : s.text->line_start(line), shift); break;
+    case VK_END:
+        MoveCaret(hwnd, s, ctrl ? s.text->size() : s.text->line_start(line) + s.text->line_length(line),
+                  shift);
+        break;
+    case VK_DELETE:
+        if (ReadOnly(hwnd)) break;
+        if (shift)
+            Cut(hwnd, s);
+        else
+            Erase(hwnd, s, false);
+        break;
+    case VK_INSERT:
+        if (shift)
+            Paste(hwnd, s);
+        else if (ctrl)
+            Copy(hwnd, s);
+        break;
+    default: break;
+    }
+}
+
+void CharTyped(HWND hwnd, EditState& s, WPARAM ch) {
+    const DWORD style = Style(hwnd);
+    switch (ch) {
+    case 3: Copy(hwnd, s); return;   // Ctrl+C
+    case 22: Paste(hwnd, s); return; // Ctrl+V
+    case 24: Cut(hwnd, s); return;   // Ctrl+X
+    case 26: Undo(hwnd, s); return;  // Ctrl+Z
+    default: break;
+    }
+    if (ReadOnly(hwnd)) return;
+    if (ch == VK_BACK) return Erase(hwnd, s, true);
+    if (ch == '\r' || ch == '\n') {
+        if (style & ES_MULTILINE) Insert(hwnd, s, "\r\n", false);
+        return;
+    }
+    if (ch == '\t' && !(style & ES_MULTILINE)) return;
+    if (ch < ' ' && ch != '\t') return;
+    char c = static_cast<char>(ch);
+    const auto u = static_cast<unsigned char>(c);
+    const bool lower = (u >= 'a' && u <= 'z') || (u >= 0xE0 && u != 0xF7 && u != 0xFF);
+    if ((style & ES_UPPERCASE) && lower) c = static_cast<char>(u - 32);
+    if ((style & ES_LOWERCASE) && FoldCase(u) != u) c = static_cast<char>(FoldCase(u));
+    Insert(hwnd, s, std::string_view(&c, 1), true);
+}
+
+LRESULT DialogCode(HWND hwnd, LPARAM lparam) {
+    LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    const MSG* msg = reinterpret_cast<const MSG*>(lparam);
+    if (!msg || !Multi(hwnd) || msg->message != WM_KEYDOWN) return code;
+    // A multi-line field takes Enter for a new line when it asks for it (and always with Ctrl).
+    if (msg->wParam == VK_RETURN && ((Style(hwnd) & ES_WANTRETURN) || GetKeyState(VK_CONTROL) < 0))
+        code |= DLGC_WANTMESSAGE;
+    if (msg->wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+// ---- mouse ----
+
+std::size_t PosAt(HWND hwnd, const EditState& s, POINT p) {
+    const RECT f = FormatRect(hwnd, s);
+    const int line = Multi(hwnd) ? s.first_line + (p.y - f.top) / s.line_height - (p.y < f.top ? 1 : 0) : 0;
+    return s.text->pos_at_x(std::clamp(line, 0, s.text->line_count() - 1), p.x - f.left + s.scroll_x);
+}
+
+void MouseDown(HWND hwnd, EditState& s, LPARAM lparam, WPARAM keys) {
+    if (GetFocus() != hwnd) SetFocus(hwnd);
+    if (!IsWindow(hwnd)) return;
+    MoveCaret(hwnd, s, PosAt(hwnd, s, PointOf(lparam)), (keys & MK_SHIFT) != 0);
+    s.selecting = true;
+    SetCapture(hwnd);
+}
+
+void MouseMove(HWND hwnd, EditState& s, LPARAM lparam) {
+    if (s.selecting) MoveCaret(hwnd, s, PosAt(hwnd, s, PointOf(lparam)), true);
+}
+
+void MouseUp(HWND hwnd, EditState& s) {
+    if (!s.selecting) return;
+    s.selecting = false;
+    if (GetCapture() == hwnd) ReleaseCapture();
+}
+
+void DoubleClick(HWND hwnd, EditState& s) {
+    const std::size_t caret = s.text->caret();
+    const std::size_t end = s.text->word_right(s.text->word_left(s.text->char_right(caret)));
+    s.text->move_to(s.text->word_left(s.text->char_right(caret)), false);
+    s.text->move_to(end, true);
+    Refresh(hwnd, s, true);
+}
+
+// ---- focus ----
+
+void Focus(HWND hwnd, EditState& s, bool gained) {
+    s.focus = gained;
+    if (gained) {
+        CreateCaret(hwnd, 0, 1, s.line_height);
+        PlaceCaret(hwnd, s);
+        ShowCaret(hwnd);
+    } else {
+        MouseUp(hwnd, s);
+        DestroyCaret();
+    }
+    // The selection shows only while the field has the focus, unless ES_NOHIDESEL.
+    if (s.text->has_selection() && !(Style(hwnd) & ES_NOHIDESEL)) InvalidateRect(hwnd, nullptr, TRUE);
+    Notify(hwnd, s, gained ? EN_SETFOCUS : EN_KILLFOCUS);
+    if (gained) orv::dialog::ControlFocused(hwnd);
+}
+
+// ---- drawing ----
+
+void DrawRun(HDC dc, const EditState& s, int x, int y, std::string_view run, int tab_origin) {
+    if (!run.empty())
+        TabbedTextOut(dc, x, y, run.data(), static_cast<int>(run.size()), 0, nullptr, tab_origin);
+    (void)s;
+}
+
+void Paint(HWND hwnd, EditState& s) {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const HGDIOBJ old_font = SelectObject(dc, ControlFont(s.font));
+    const HBRUSH brush = ControlBrush(hwnd, dc, CTLCOLOR_EDIT);
+    FillRect(dc, &client, brush);
+    const COLORREF text_color = IsWindowEnabled(hwnd) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+    const RECT f = FormatRect(hwnd, s);
+    IntersectClipRect(dc, f.left, Multi(hwnd) ? f.top : client.top, f.right, client.bottom);
+    const bool show_sel = s.text->has_selection() && (s.focus || (Style(hwnd) & ES_NOHIDESEL));
+    const std::size_t a = s.text->sel_start(), b = s.text->sel_end();
+    const std::string& text = s.text->text();
+    const int last = std::min(s.text->line_count(), s.first_line + VisibleLines(hwnd, s) + 1);
+    SetBkMode(dc, TRANSPARENT);
+    for (int i = Multi(hwnd) ? s.first_line : 0; i < last; ++i) {
+        const EditLine& l = s.text->lines()[static_cast<std::size_t>(i)];
+        const int y = f.top + (i - (Multi(hwnd) ? s.first_line : 0)) * s.line_height;
+        const int x0 = f.left - s.scroll_x;
+        const std::string_view line(text.data() + l.start, l.end - l.start);
+        SetTextColor(dc, text_color);
+        if (!show_sel || b <= l.start || a >= l.end) {
+            DrawRun(dc, s, x0, y, line, x0);
+            continue;
+        }
+        const std::size_t from = std::max(a, l.start) - l.start, to = std::min(b, l.end) - l.start;
+        const int xa = x0 + Measure(s, line.substr(0, from)), xb = x0 + Measure(s, line.substr(0, to));
+        DrawRun(dc, s, x0, y, line.substr(0, from), x0);
+        FillColor(dc, RECT{xa, y, xb, y + s.line_height}, COLOR_HIGHLIGHT);
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        DrawRun(dc, s, xa, y, line.substr(from, to - from), x0);
+        SetTextColor(dc, text_color);
+        DrawRun(dc, s, xb, y, line.substr(to), x0);
+    }
+    SelectObject(dc, old_font);
+    EndPaint(hwnd, &ps);
+}
+
+// ---- requests ----
+
+LRESULT GetSel(const EditState& s) {
+    return static_cast<LRESULT>(
+        MAKELONG(static_cast<WORD>(s.text->sel_start()), static_cast<WORD>(s.text->sel_end())));
+}
+
+LRESULT SetSel(HWND hwnd, EditState& s, WPARAM no_scroll, LPARAM lparam) {
+    s.text->set_sel(static_cast<std::int16_t>(LOWORD(lparam)), static_cast<std::int16_t>(HIWORD(lparam)));
+    s.goal_x = -1;
+    Refresh(hwnd, s, no_scroll == 0);
+    return 0;
+}
+
+LRESULT SetText(HWND hwnd, EditState& s, LPARAM lparam) {
+    s.text->set_text(lparam ? reinterpret_cast<LPCSTR>(lparam) : "");
+    s.first_line = 0;
+    s.scroll_x = 0;
+    SyncWindowText(hwnd, s);
+    Refresh(hwnd, s, false);
+    Notify(hwnd, s, EN_UPDATE);
+    Notify(hwnd, s, EN_CHANGE);
+    return TRUE;
+}
+
+int LineArg(const EditState& s, WPARAM wparam) {
+    const int line = static_cast<std::int16_t>(wparam);
+    return line < 0 ? s.text->line_of(s.text->caret()) : line;
+}
+
+LRESULT LineIndex(const EditState& s, WPARAM wparam) {
+    const int line = LineArg(s, wparam);
+    return line < s.text->line_count() ? static_cast<LRESULT>(s.text->line_start(line)) : -1;
+}
+
+LRESULT LineLength(const EditState& s, WPARAM wparam) {
+    const int pos = static_cast<std::int16_t>(wparam);
+    const int line =
+        pos < 0 ? s.text->line_of(s.text->caret()) : s.text->line_of(static_cast<std::size_t>(pos));
+    return static_cast<LRESULT>(s.text->line_length(line));
+}
+
+LRESULT GetLine(const EditState& s, WPARAM wparam, LPARAM lparam) {
+    const int line = static_cast<std::int16_t>(wparam);
+    if (!lparam || line < 0 || line >= s.text->line_count()) return 0;
+    char* buffer = reinterpret_cast<char*>(lparam);
+    WORD size = 0;
+    std::memcpy(&size, buffer, sizeof size);
+    const std::size_t n = std::min<std::size_t>(size, s.text->line_length(line));
+    std::memcpy(buffer, s.text->text().data() + s.text->line_start(line), n);
+    return static_cast<LRESULT>(n);
+}
+
+LRESULT LineScroll(HWND hwnd, EditState& s, LPARAM lparam) {
+    if (!Multi(hwnd)) return FALSE;
+    s.first_line = std::clamp(s.first_line + static_cast<std::int16_t>(LOWORD(lparam)), 0,
+                              std::max(0, s.text->line_count() - 1));
+    s.scroll_x = std::max(0, s.scroll_x + static_cast<std::int16_t>(HIWORD(lparam)) * s.line_height / 2);
+    Refresh(hwnd, s, false);
+    return TRUE;
+}
+
+void VScroll(HWND hwnd, EditState& s, WPARAM code, LPARAM lparam) {
+    const int visible = VisibleLines(hwnd, s);
+    int first = s.first_line;
+    switch (code) {
+    case SB_LINEUP: --first; break;
+    case SB_LINEDOWN: ++first; break;
+    case SB_PAGEUP: first -= visible; break;
+    case SB_PAGEDOWN: first += visible; break;
+    case SB_TOP: first = 0; break;
+    case SB_BOTTOM: first = s.text->line_count(); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: first = static_cast<std::int16_t>(LOWORD(lparam)); break;
+    default: return;
+    }
+    s.first_line = std::clamp(first, 0, std::max(0, s.text->line_count() - visible));
+    Refresh(hwnd, s, false);
+    Notify(hwnd, s, EN_VSCROLL);
+}
+
+LRESULT Create(HWND hwnd, EditState& s, const CREATESTRUCT* cs) {
+    ApplyFont(hwnd, s, 0);
+    if (cs->lpszName) s.text->set_text(cs->lpszName);
+    Relayout(hwnd, s);
+    UpdateScrollBar(hwnd, s);
+    s.creating = false;
+    return 0;
+}
+
+LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
+    switch (msg) {
+    case WM_CREATE: return Create(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lparam));
+    case WM_PAINT: Paint(hwnd, s); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE:
+        Relayout(hwnd, s);
+        Refresh(hwnd, s, false);
+        return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+    case WM_SETFONT:
+        ApplyFont(hwnd, s, static_cast<HFONT>(wparam));
+        if (s.focus) {
+            CreateCaret(hwnd, 0, 1, s.line_height);
+            ShowCaret(hwnd);
+        }
+        Refresh(hwnd, s, false);
+        return 0;
+    case WM_GETFONT: return s.font;
+    case WM_SETCURSOR:
+        if (LOWORD(lparam) != HTCLIENT) return DefWindowProc(hwnd, msg, wparam, lparam);
+        SetCursor(LoadCursor(0, IDC_IBEAM));
+        return TRUE;
+    case WM_GETDLGCODE: return DialogCode(hwnd, lparam);
+    case WM_SETFOCUS: Focus(hwnd, s, true); return 0;
+    case WM_KILLFOCUS: Focus(hwnd, s, false); return 0;
+    case WM_LBUTTONDOWN: MouseDown(hwnd, s, lparam, wparam); return 0;
+    case WM_LBUTTONDBLCLK: DoubleClick(hwnd, s); return 0;
+    case WM_MOUSEMOVE: MouseMove(hwnd, s, lparam); return 0;
+    case WM_LBUTTONUP: MouseUp(hwnd, s); return 0;
+    case WM_KEYDOWN: KeyDown(hwnd, s, wparam); return 0;
+    case WM_CHAR: CharTyped(hwnd, s, wparam); return 0;
+    case WM_VSCROLL: VScroll(hwnd, s, wparam, lparam); return 0;
+    case WM_SETTEXT: return SetText(hwnd, s, lparam);
+    case WM_GETTEXT: return static_cast<LRESULT>(s.text->copy_text(reinterpret_cast<char*>(lparam), wparam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(s.text->size());
+    case WM_CUT: Cut(hwnd, s); return 0;
+    case WM_COPY: Copy(hwnd, s); return 0;
+    case WM_PASTE: Paste(hwnd, s); return 0;
+    case WM_CLEAR:
+        if (!ReadOnly(hwnd) && s.text->has_selection()) Insert(hwnd, s, {}, false);
+        return 0;
+    case WM_UNDO:
+    case EM_UNDO: Undo(hwnd, s); return TRUE;
+    case EM_GETSEL: return GetSel(s);
+    case EM_SETSEL: return SetSel(hwnd, s, wparam, lparam);
+    case EM_REPLACESEL: Insert(hwnd, s, lparam ? reinterpret_cast<LPCSTR>(lparam) : "", false); return 0;
+    case EM_GETLINECOUNT: return s.text->line_count();
+    case EM_LINEINDEX: return LineIndex(s, wparam);
+    case EM_LINELENGTH: return LineLength(s, wparam);
+    case EM_LINEFROMCHAR: {
+        const int pos = static_cast<std::int16_t>(wparam);
+        return s.text->line_of(pos < 0 ? s.text->sel_start() : static_cast<std::size_t>(pos));
+    }
+    case EM_GETLINE: return GetLine(s, wparam, lparam);
+    case EM_LIMITTEXT: s.text->set_limit(wparam); return 0;
+    case EM_CANUNDO: return s.text->can_undo();
+    case EM_EMPTYUNDOBUFFER: s.text->empty_undo(); return 0;
+    case EM_GETMODIFY: return s.text->modified();
+    case EM_SETMODIFY: s.text->set_modified(wparam != 0); return 0;
+    case EM_GETFIRSTVISIBLELINE: return Multi(hwnd) ? s.first_line : 0;
+    case EM_LINESCROLL: return LineScroll(hwnd, s, lparam);
+    case EM_SCROLLCARET: Refresh(hwnd, s, true); return TRUE;
+    case EM_FMTLINES: return wparam;
+    case EM_GETRECT:
+        if (lparam) *reinterpret_cast<RECT*>(lparam) = FormatRect(hwnd, s);
+        return 0;
+    case EM_SETREADONLY: {
+        const DWORD style = Style(hwnd);
+        SetWindowLong(hwnd, GWL_STYLE,
+                      static_cast<LONG_PTR>(wparam ? style | ES_READONLY : style & ~DWORD{ES_READONLY}));
+        return TRUE;
+    }
+    default: return DefWindowProc(hwnd, msg, wparam, lparam);
+    }
+}
+
+LRESULT CALLBACK EditWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_NCCREATE) {
+        EditState& s = g_states.make(hwnd);
+        const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lparam);
+        s.text.emplace((cs->style & ES_MULTILINE) != 0);
+        if (!GetClassWord(hwnd, GCW_HCURSOR)) SetClassWord(hwnd, GCW_HCURSOR, LoadCursor(0, IDC_IBEAM));
+        return DefWindowProc(hwnd, msg, wparam, lparam);
+    }
+    EditState* s = g_states.get(hwnd);
+    if (!s) return DefWindowProc(hwnd, msg, wparam, lparam);
+    LRESULT result = 0;
+    if (ScrollBarMessage(hwnd, msg, wparam, lparam, &result)) return result;
+    if (msg == WM_NCDESTROY) {
+        if (s->measure_dc) DeleteDC(s->measure_dc);
+        g_states.drop(hwnd);
+        SetThreeD(hwnd, false);
+        return DefWindowProc(hwnd, msg, wparam, lparam);
+    }
+    return Dispatch(hwnd, *s, msg, wparam, lparam);
+}
+
+const bool g_registered = (RegisterControlClass("edit", EditWndProc, CS_DBLCLKS), true);
+
+} // namespace
+
+} // namespace orv::controls
