@@ -39,7 +39,7 @@ public:
         wc.lpfnWndProc = HostProc;
         wc.hInstance = orv::ProgramInstance();
         wc.hCursor = LoadCursor(0, IDC_ARROW);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
         wc.lpszClassName = "OrvctlsHost";
         ASSERT_NE(RegisterClass(&wc), 0);
         dir_ = dir;
@@ -111,6 +111,7 @@ void MouseDown(HWND hwnd, int x, int y) {
 
 void MouseUp(HWND hwnd, int x, int y) {
     const POINT p = ScreenPoint(hwnd, x, y);
+    orv::user::InjectMouseMove(p);
     orv::user::InjectMouseButton(orv::user::kLeftButton, false, p);
     Pump();
 }

@@ -44,7 +44,7 @@ std::uint32_t Px(COLORREF c);
 void Click(HWND hwnd, int x, int y, int button = 0);
 void DoubleClick(HWND hwnd, int x, int y);
 void MouseDown(HWND hwnd, int x, int y);
-void MouseUp(HWND hwnd, int x, int y);
+void MouseUp(HWND hwnd, int x, int y); // moves there first, as a hand does
 void Key(UINT virtual_key);
 
 } // namespace test

@@ -38,6 +38,11 @@ TEST(Library, ClassesRegisteredUnderTheLibraryInstance) {
     }
 }
 
+TEST(Library, StartsOncePerProcess) {
+    // Running the start-up again would find its classes taken and fail.
+    EXPECT_TRUE(orv::RunLibraryStartups());
+}
+
 TEST(Library, ExportsByName) {
     void* self = dlopen("liborvctls.so", RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(self, nullptr);

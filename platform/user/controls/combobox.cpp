@@ -24,6 +24,7 @@ struct ComboState {
     bool moved_in_list = false; // since dropping, the pointer went into the list with the button down
     int saved_selection = -1;   // selection when the list dropped, for Esc
     HFONT font = 0;             // WM_SETFONT's font; 0 = the system font
+    DWORD list_bars = 0;        // WS_VSCROLL / WS_HSCROLL asked for: they belong to the list, not the box
 };
 
 StateTable<ComboState> g_states;
@@ -315,7 +316,7 @@ void FitField(HWND hwnd, ComboState& s) {
 
 LRESULT Create(HWND hwnd, ComboState& s, const CREATESTRUCT* cs) {
     const DWORD style = ControlStyle(hwnd);
-    DWORD list_style = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+    DWORD list_style = WS_POPUP | WS_BORDER | s.list_bars | LBS_NOINTEGRALHEIGHT;
     if (style & CBS_SORT) list_style |= LBS_SORT;
     // FIXME: owner-drawn combo boxes are drawn as plain ones; nothing here asks for them.
     list_style |= LBS_HASSTRINGS;
@@ -450,7 +451,11 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
 
 LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (msg == WM_NCCREATE) {
-        g_states.make(hwnd);
+        ComboState& s = g_states.make(hwnd);
+        // The scroll bars of the template are the dropped list's; the box itself has none.
+        const DWORD style = ControlStyle(hwnd);
+        s.list_bars = style & (WS_VSCROLL | WS_HSCROLL);
+        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG_PTR>(style & ~(WS_VSCROLL | WS_HSCROLL)));
         if (!GetClassWord(hwnd, GCW_HCURSOR)) SetClassWord(hwnd, GCW_HCURSOR, LoadCursor(0, IDC_ARROW));
         return DefWindowProc(hwnd, msg, wparam, lparam);
     }
