@@ -112,11 +112,6 @@ HWND RequireWindow(const script::Selector& selector) {
 
 // ---- Menus -----------------------------------------------------------------------------------------
 
-struct MenuStep {
-    HMENU menu;   // the menu the item is in (the bar for the first)
-    int position; // of the item in it
-};
-
 // `wanted` is Windows-1252, as the menu's texts are.
 int FindMenuItem(HMENU menu, const std::string& wanted, const std::string& path) {
     int count = GetMenuItemCount(menu);
@@ -132,10 +127,9 @@ int FindMenuItem(HMENU menu, const std::string& wanted, const std::string& path)
 
 // Checks the whole path through the menus before the first click, so a mistake in a script never
 // leaves a menu hanging open.
-std::vector<MenuStep> PlanMenu(HWND window, const std::vector<std::string>& items) {
+void CheckMenuPath(HWND window, const std::vector<std::string>& items) {
     HMENU menu = GetMenu(window);
     if (!menu) throw ScriptError("the active window has no menu");
-    std::vector<MenuStep> plan;
     std::string path;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!menu) throw ScriptError("menu item \"" + path + "\" opens no menu");
@@ -143,10 +137,8 @@ std::vector<MenuStep> PlanMenu(HWND window, const std::vector<std::string>& item
         UINT state = GetMenuState(menu, static_cast<UINT>(pos), MF_BYPOSITION);
         path += (path.empty() ? "" : " / ") + items[i];
         if (state & (MF_GRAYED | MF_DISABLED)) throw ScriptError("menu item \"" + path + "\" is grayed");
-        plan.push_back(MenuStep{menu, pos});
         menu = GetSubMenu(menu, pos);
     }
-    return plan;
 }
 
 POINT Centre(const RECT& r) {
@@ -255,8 +247,8 @@ void Driver::AddClick(POINT at, int presses, bool right) {
 void Driver::AddMenu(const std::vector<std::string>& items) {
     HWND window = GetActiveWindow();
     if (!window) throw ScriptError("no window is active");
-    std::vector<MenuStep> plan = PlanMenu(window, items);
-    for (std::size_t i = 0; i < plan.size(); ++i) {
+    CheckMenuPath(window, items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
         // Each item's place is known only once the menu before it has opened, so it is looked up at
         // the moment of the click.
         bool bar = i == 0;

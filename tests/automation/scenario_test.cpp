@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <strings.h>
 
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,46 @@ dump
         << "the second press of a double click comes as WM_LBUTTONDBLCLK";
     // Two click commands are two clicks, though the virtual clock did not move between them.
     EXPECT_EQ(Child(TopLevel(dumps[2], "Test App"), 10).at("text"), "click 50 50");
+}
+
+TEST(AutomationScenario, DumpsTheStateOfTheStandardControls) {
+    RunResult run = RunScript("testapp", R"(click "Test App"/20
+click "Test App"/23 20 4
+key Down
+click "Test App"/22
+key End Shift+Home
+dump
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = run.Dumps();
+    const json& main = TopLevel(dumps.at(0), "Test App");
+
+    const json& check = Child(main, 20);
+    EXPECT_EQ(strcasecmp(check.at("class").get<std::string>().c_str(), "Button"), 0) << check.at("class");
+    EXPECT_EQ(check.at("text"), "&Check");
+    EXPECT_EQ(check.at("checked"), 1) << "clicked once";
+    EXPECT_EQ(check.at("default"), false);
+    const json& push = Child(main, 21);
+    EXPECT_EQ(push.at("checked"), 0);
+    EXPECT_EQ(push.at("default"), true);
+
+    const json& edit = Child(main, 22);
+    EXPECT_EQ(edit.at("text"), "edit me");
+    EXPECT_EQ(edit.at("sel"), json::array({0, 7})) << "End, then Shift+Home selects back to the start";
+    EXPECT_FALSE(edit.contains("items"));
+
+    const json& list = Child(main, 23);
+    EXPECT_EQ(list.at("items"), (json::array({{{"text", "alpha"}, {"data", 10}},
+                                              {{"text", "beta"}, {"data", 20}},
+                                              {{"text", "gamma"}, {"data", 30}}})));
+    EXPECT_EQ(list.at("cursel"), 1) << "the first item clicked, then Down";
+    EXPECT_EQ(list.at("top"), 0);
+
+    const json& combo = Child(main, 24);
+    EXPECT_EQ(combo.at("items"),
+              (json::array({{{"text", "one"}, {"data", 0}}, {{"text", "two"}, {"data", 0}}})));
+    EXPECT_EQ(combo.at("cursel"), 1);
+    EXPECT_EQ(combo.at("top"), 0);
 }
 
 TEST(AutomationScenario, TypesCharactersNoKeyMakesAndShowsThemAsUtf8) {

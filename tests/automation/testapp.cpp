@@ -1,7 +1,7 @@
 // A small program for the driver's own scenario tests: a main window with a menu bar, a pad that
 // reports the mouse input it gets, a line showing the characters typed into the pad, a line naming
-// the last menu command, a count of timer ticks, an owned tool window, and a second window that starts
-// minimised so the desktop shows an icon.
+// the last menu command, a count of timer ticks, the standard controls, an owned tool window, and a second
+// window that starts minimised so the desktop shows an icon.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,6 +20,13 @@ constexpr int ID_PAD = 10;     // reports mouse input in its text
 constexpr int ID_TYPED = 11;   // the characters the pad got
 constexpr int ID_COMMAND = 12; // the last menu command
 constexpr int ID_TICKS = 13;   // how often the timer fired
+
+// The standard controls, for the kind-specific fields of a dump.
+constexpr int ID_CHECK = 20;
+constexpr int ID_PUSH = 21;
+constexpr int ID_EDIT = 22;
+constexpr int ID_LIST = 23;
+constexpr int ID_COMBO = 24;
 
 constexpr UINT kTimerId = 1;
 constexpr UINT kTimerMs = 100;
@@ -178,6 +185,30 @@ HMENU BuildMenu() {
     return bar;
 }
 
+HWND Control(HINSTANCE instance, const char* cls, const char* text, DWORD style, int x, int y, int w, int h,
+             int id) {
+    return CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, y, w, h, g_main,
+                        static_cast<HMENU>(id), instance, nullptr);
+}
+
+void AddControls(HINSTANCE instance) {
+    Control(instance, "Button", "&Check", BS_AUTOCHECKBOX, 330, 10, 130, 20, ID_CHECK);
+    Control(instance, "Button", "&Push", BS_DEFPUSHBUTTON, 330, 36, 80, 24, ID_PUSH);
+    Control(instance, "Edit", "edit me", WS_BORDER | ES_AUTOHSCROLL, 330, 68, 130, 24, ID_EDIT);
+    HWND list =
+        Control(instance, "ListBox", "", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 330, 100, 130, 80, ID_LIST);
+    const char* const words[] = {"alpha", "beta", "gamma"};
+    for (int i = 0; i < 3; ++i) {
+        auto at = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(words[i]));
+        SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), 10 * (i + 1));
+    }
+    HWND combo =
+        Control(instance, "ComboBox", "", CBS_DROPDOWNLIST, 330, 190, 130, 100, ID_COMBO);
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("two"));
+    SendMessage(combo, CB_SETCURSEL, 1, 0);
+}
+
 bool Register(HINSTANCE instance, const char* name, WNDPROC proc, UINT style, int brush, LPCSTR cursor) {
     WNDCLASS wc{};
     wc.style = style;
@@ -209,6 +240,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
                  static_cast<HMENU>(ID_COMMAND), instance, nullptr);
     CreateWindow("TestLine", "ticks 0", WS_CHILD | WS_VISIBLE, 10, 280, 300, 20, g_main,
                  static_cast<HMENU>(ID_TICKS), instance, nullptr);
+    AddControls(instance);
     SetTimer(g_main, kTimerId, kTimerMs, nullptr);
     ShowWindow(g_main, show);
     UpdateWindow(g_main);
