@@ -1,11 +1,14 @@
 // Input behaviour: capture, disabled windows, the mouse hook, double clicks, keyboard closing, timers
 // on the virtual clock, subclassing, and moving and sizing with the mouse.
+#include "backend/backend.h"
 #include "message_log.h"
 #include "user/driver_hooks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 using namespace test;
 namespace u = orv::user;
@@ -475,6 +478,62 @@ TEST_F(Behaviour, TheSystemMenusMoveAndSizeWorkFromTheKeyboard) {
     GetWindowRect(w, &r);
     EXPECT_EQ(r.right - r.left, 300); // Esc put it back
     EXPECT_EQ(r.bottom - r.top, 200);
+}
+
+} // namespace
+
+namespace {
+
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(0)) return "(closed)";
+    if (const HANDLE h = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(h));
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST(Clipboard, TextGoesToTheHostInUtf8AndComesBackInWindows1252) {
+    const HANDLE h = GlobalAlloc(GMEM_MOVEABLE, 6);
+    std::memcpy(GlobalLock(h), "caf\xe9\x80", 6);
+    GlobalUnlock(h);
+    ASSERT_TRUE(OpenClipboard(0));
+    EXPECT_FALSE(OpenClipboard(0)); // one opener at a time
+    EXPECT_TRUE(EmptyClipboard());
+    EXPECT_EQ(SetClipboardData(CF_TEXT, h), h);
+    CloseClipboard();
+    EXPECT_EQ(orv::backend::Current().clipboard_text(), "caf\xc3\xa9\xe2\x82\xac");
+    EXPECT_EQ(ClipboardText(), "caf\xe9\x80");
+    // A copy made in another program of the host.
+    orv::backend::Current().set_clipboard_text("na\xc3\xafve\nline");
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_EQ(ClipboardText(), "na\xefve\r\nline");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Rectangles, HelpersKeepTheRightAndBottomEdgesOutside) {
+    RECT a{0, 0, 10, 10}, b{5, 5, 20, 20}, r;
+    EXPECT_TRUE(IntersectRect(&r, &a, &b));
+    EXPECT_TRUE(EqualRect(&r, std::array<RECT, 1>{RECT{5, 5, 10, 10}}.data()));
+    const RECT apart{10, 0, 20, 10};
+    EXPECT_FALSE(IntersectRect(&r, &a, &apart)); // touching edges do not overlap
+    EXPECT_TRUE(IsRectEmpty(&r));
+    EXPECT_TRUE(UnionRect(&r, &a, &b));
+    EXPECT_EQ(r.right, 20);
+    EXPECT_TRUE(PtInRect(&a, POINT{9, 9}));
+    EXPECT_FALSE(PtInRect(&a, POINT{10, 5}));
+    const RECT top_half{0, 0, 10, 5};
+    EXPECT_TRUE(SubtractRect(&r, &a, &top_half));
+    EXPECT_EQ(r.top, 5);
+    EXPECT_EQ(r.bottom, 10);
+    InflateRect(&a, 2, 3);
+    EXPECT_EQ(a.left, -2);
+    EXPECT_EQ(a.bottom, 13);
 }
 
 } // namespace
