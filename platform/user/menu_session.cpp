@@ -36,13 +36,21 @@ SIZE ScreenSize() {
 
 } // namespace
 
-int FindMnemonic(const Menu& menu, char key) {
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        const MenuItem& item = menu.items[i];
-        if (!item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key)
-            return static_cast<int>(i);
+int FindMnemonic(const Menu& menu, char key, int after) {
+    const int n = static_cast<int>(menu.items.size());
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((after < 0 ? -1 : after) + step) % n;
+        const MenuItem& item = menu.items[static_cast<std::size_t>(i)];
+        if (!item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key) return i;
     }
     return -1;
+}
+
+int CountMnemonic(const Menu& menu, char key) {
+    int count = 0;
+    for (const MenuItem& item : menu.items)
+        count += !item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key;
+    return count;
 }
 
 Session* ActiveSession() {
@@ -91,8 +99,10 @@ void Session::OpenCascade(std::size_t level, bool select_first) {
     const MenuItem* item = parent.item(parent.selected);
     if (!item || !item->is_popup() || !item->is_enabled()) return;
     CloseLevels(level + 1);
-    OpenLevel(item->popup, parent.item_screen(parent.selected), Anchor::Right,
-              static_cast<UINT>(parent.selected), false, select_first);
+    // Raised by the frame, so that the cascade's first item lines up with the item that opened it.
+    RECT anchor = parent.item_screen(parent.selected);
+    anchor.top -= MenuFont::Get().metrics().popup_border;
+    OpenLevel(item->popup, anchor, Anchor::Right, static_cast<UINT>(parent.selected), false, select_first);
 }
 
 void Session::OpenLevel(HMENU menu, RECT anchor, Anchor side, UINT index, bool system, bool select_first) {
@@ -344,22 +354,25 @@ void Session::Char(char ch, bool with_alt) {
         return;
     }
     const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    // A letter that several items share only moves the selection to the next of them; a letter that one
+    // item has chooses it (or opens its pop-up).
     if (!levels_.empty()) {
         const Level& level = levels_.back();
         const Menu* menu = Find(level.menu);
-        int index = menu ? FindMnemonic(*menu, key) : -1;
+        int index = menu ? FindMnemonic(*menu, key, level.selected) : -1;
         if (index < 0) index = AskMenuChar(ch, level.menu, MF_POPUP | (level.system ? MF_SYSMENU : 0));
         if (index < 0) return;
+        const bool shared = menu && CountMnemonic(*menu, key) > 1;
         SelectItem(levels_.size() - 1, index, false);
-        Enter();
+        if (!shared) Enter();
         return;
     }
     const Menu* bar = lone_ ? nullptr : Find(bar_);
-    int index = bar ? FindMnemonic(*bar, key) : -1;
+    int index = bar ? FindMnemonic(*bar, key, bar_sel_) : -1;
     if (index < 0 && bar) index = AskMenuChar(ch, bar_, 0);
     if (index < 0) return;
     SelectBar(index, false, false);
-    Enter();
+    if (!(bar && CountMnemonic(*bar, key) > 1)) Enter();
 }
 
 int Session::AskMenuChar(char ch, HMENU menu, UINT flags) {

@@ -49,8 +49,10 @@ struct Hit {
     int item = -1;
 };
 
-// The first item of `menu` whose mnemonic is `key` (upper case), or -1.
-int FindMnemonic(const Menu& menu, char key);
+// The first item of `menu` after `after` (-1: from the top, wrapping around) whose mnemonic is `key` (upper
+// case), or -1; and how many items have it.
+int FindMnemonic(const Menu& menu, char key, int after = -1);
+int CountMnemonic(const Menu& menu, char key);
 
 // The session's public face is what starts and runs it; the rest answers its own messages.
 class Session {

@@ -87,10 +87,10 @@ void TrackKeyboard(HWND window, char key) {
         if (position == kSystem && !system) return;
     } else {
         const Menu* menu = Find(bar);
-        position =
-            menu ? FindMnemonic(*menu, static_cast<char>(std::toupper(static_cast<unsigned char>(key)))) : -1;
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+        position = menu ? FindMnemonic(*menu, upper) : -1;
         if (position < 0) return MessageBeep(0);
-        open = true;
+        open = CountMnemonic(*menu, upper) == 1; // a shared letter only selects the first title with it
     }
     SendMessage(window, WM_INITMENU, key == ' ' || !bar ? system : bar, 0);
     Session session(window, bar, system, false, false);

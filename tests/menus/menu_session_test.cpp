@@ -380,6 +380,18 @@ TEST_F(MenuSession, AnUnknownMnemonicBeepsAndOpensNothing) {
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "popup 0"), 0);
 }
 
+TEST_F(MenuSession, ALetterSeveralItemsShareMovesBetweenThemWithoutChoosing) {
+    // Entry gets a second "D" item: D then moves between "&Delete" and "&Dial", Enter chooses.
+    const HMENU entry = GetSubMenu(GetMenu(window), 1);
+    AppendMenu(entry, MF_STRING, 3, "&Delete");
+    AppendMenu(entry, MF_STRING, 7, "&Dial");
+    Play({[] { AltKey('E'); }, [] { Key('D'); }, [] { Key('D'); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 7"});
+    g_log.clear();
+    Play({[] { AltKey('E'); }, [] { Key('D'); }, [] { Key('D'); }, [] { Key('D'); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 3"}) << "wraps around to the first";
+}
+
 TEST_F(MenuSession, TheOwnerMayAnswerALetterThatIsNoMnemonic) {
     const int beeps = orv::user::BeepCount();
     Play({[] { AltKey('F'); }, [] { Key('Z'); }});
