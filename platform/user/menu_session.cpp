@@ -99,8 +99,10 @@ void Session::OpenCascade(std::size_t level, bool select_first) {
     const MenuItem* item = parent.item(parent.selected);
     if (!item || !item->is_popup() || !item->is_enabled()) return;
     CloseLevels(level + 1);
-    OpenLevel(item->popup, parent.item_screen(parent.selected), Anchor::Right,
-              static_cast<UINT>(parent.selected), false, select_first);
+    // Raised by the frame, so that the cascade's first item lines up with the item that opened it.
+    RECT anchor = parent.item_screen(parent.selected);
+    anchor.top -= MenuFont::Get().metrics().popup_border;
+    OpenLevel(item->popup, anchor, Anchor::Right, static_cast<UINT>(parent.selected), false, select_first);
 }
 
 void Session::OpenLevel(HMENU menu, RECT anchor, Anchor side, UINT index, bool system, bool select_first) {
