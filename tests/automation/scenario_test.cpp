@@ -225,6 +225,12 @@ TEST(AutomationScenario, TheEndOfTheScriptEndsTheProgramAtOnce) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(AutomationScenario, AScriptThatClosesTheMainWindowEndsWithTheProgram) {
+    RunResult run = RunScript("testapp", "echo closing\nmenu \"File\" \"Exit\"\necho never\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "closing\n");
+}
+
 TEST(AutomationScenario, MistakesInScriptsExitWithStatus3AndNameTheLine) {
     struct Case {
         std::string script;
