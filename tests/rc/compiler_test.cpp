@@ -231,6 +231,10 @@ TEST(Compiler, BadInputIsReportedWithFileAndLine) {
         {"X DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", 1 / 0, 2, 3, 4, 5\nEND\n",
          "/tmp/test.rc:3: division by zero"},
         {"X\n", "/tmp/test.rc:2: resource \"X\" without a type"},
+        {"X DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", 99999999999999999999, 2, 3, 4, 5\nEND\n",
+         "/tmp/test.rc:3: the number \"99999999999999999999\" does not fit in 32 bits"},
+        {"X DIALOG 0x100000000, 0, 1, 1\nBEGIN\nEND\n",
+         "/tmp/test.rc:1: the number \"0x100000000\" does not fit in 32 bits"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.input);
