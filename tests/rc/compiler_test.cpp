@@ -125,6 +125,21 @@ TEST(Compiler, DialogStatementsSetTheTemplate) {
     EXPECT_TRUE(file.dialogs[1].controls.empty());
 }
 
+TEST(Compiler, ExpressionsAreWorkedOutIn32Bits) {
+    struct Case {
+        const char* expression;
+        int value;
+    } cases[] = {
+        {"0x7FFFFFFF + 1", INT32_MIN},
+        {"0x7FFFFFFF * 0x7FFFFFFF * 4", 4}, // the first product wraps to 1
+        {"-(0 - 0x7FFFFFFF - 1) * 0x10000 * 0x10000", 0},
+    };
+    for (const Case& c : cases) {
+        const ResourceFile file = Compile(std::string("X DIALOG ") + c.expression + ", 0, 1, 1 BEGIN END\n");
+        EXPECT_EQ(file.dialogs[0].x, c.value) << c.expression;
+    }
+}
+
 TEST(Compiler, MenusKeepTheirTreeAndOptions) {
     const ResourceFile file =
         Compile("M MENU\nBEGIN\n"
