@@ -8,6 +8,7 @@
 #include "user/menu_window.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace orv::menu {
 namespace {
@@ -63,11 +64,12 @@ Session::Session(HWND owner, HMENU bar, HMENU system, bool lone, bool right_butt
     SetCapture(owner_);
 }
 
-void Session::SetMouseStart(bool on_system_box, bool button_down) {
+void Session::SetMouseStart(POINT at, bool on_system_box, bool button_down) {
     by_mouse_ = true;
     button_down_ = button_down;
     on_system_box_ = on_system_box;
     start_time_ = static_cast<DWORD>(GetMessageTime());
+    start_at_ = last_at_ = at;
 }
 
 void Session::SelectBar(int position, bool open, bool select_first) {
@@ -188,6 +190,10 @@ void Session::TrackPopupItem(const Hit& hit) {
 }
 
 void Session::MouseMove(POINT p) {
+    // A pointing device reports only moves that move; a "move" to where the mouse already is comes from the
+    // automation driver placing it for a click of its own, which is then no second click of a double click.
+    if (p.x == last_at_.x && p.y == last_at_.y) placed_ = true;
+    last_at_ = p;
     const Hit hit = HitAt(p);
     const bool tracking = button_down_ || !levels_.empty();
     switch (hit.kind) {
@@ -206,6 +212,7 @@ void Session::MouseMove(POINT p) {
 }
 
 void Session::ButtonDown(POINT p) {
+    last_at_ = p;
     pressed_ = true;
     button_down_ = true;
     const Hit hit = HitAt(p);
@@ -223,7 +230,9 @@ void Session::ButtonDown(POINT p) {
             // The second click of a double click on the system-menu box closes the window; on a minimised
             // window's icon it restores the window.
             const auto since = static_cast<DWORD>(GetMessageTime()) - start_time_;
-            if (on_system_box_ && since <= GetDoubleClickTime())
+            const bool near = std::abs(p.x - start_at_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                              std::abs(p.y - start_at_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+            if (on_system_box_ && !placed_ && near && since <= GetDoubleClickTime())
                 Choose(IsIconic(owner_) ? SC_RESTORE : SC_CLOSE, true, &p);
             else
                 End();
@@ -236,6 +245,7 @@ void Session::ButtonDown(POINT p) {
 }
 
 void Session::ButtonUp(POINT p) {
+    last_at_ = p;
     button_down_ = false;
     const Hit hit = HitAt(p);
     switch (hit.kind) {

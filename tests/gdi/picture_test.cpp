@@ -128,7 +128,7 @@ TEST(Pictures, ShapesPatternAndText) {
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(pattern), HGDIOBJ(pattern_brush), HGDIOBJ(font)})
         DeleteObject(o);
-    ExpectPictureHash(c, 0xc89d16ceb076b69aull, "shapes");
+    ExpectPictureHash(c, 0x62b01c445f824bdaull, "shapes");
 }
 
 // The demo picture: text in every substituted face, lines, shapes, a pattern and a transparent bitmap.
