@@ -56,6 +56,17 @@ void BM_BitBlt(benchmark::State& state, DWORD rop) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kBytes);
 }
 BENCHMARK_CAPTURE(BM_BitBlt, SRCCOPY, SRCCOPY);
+
+// Rows shorter than the bitmaps' (a window's worth of the screen), copied row by row.
+void BM_BitBltPartialRows(benchmark::State& state) {
+    Screens s;
+    for (auto _ : state) {
+        BitBlt(s.dst, 8, 0, kWidth - 16, kHeight, s.src, 8, 0, SRCCOPY);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * (kWidth - 16) * kHeight * 4);
+}
+BENCHMARK(BM_BitBltPartialRows);
 BENCHMARK_CAPTURE(BM_BitBlt, SRCAND, SRCAND);
 BENCHMARK_CAPTURE(BM_BitBlt, SRCPAINT, SRCPAINT);
 BENCHMARK_CAPTURE(BM_BitBlt, SRCINVERT, SRCINVERT);

@@ -102,6 +102,7 @@ std::optional<KeyStroke> KeyForCharacter(char c) {
     if (c >= 'A' && c <= 'Z') return KeyStroke{c, true};
     if (c >= '0' && c <= '9') return KeyStroke{c};
     if (c == ' ') return KeyStroke{VK_SPACE};
+    if (c == '\t') return KeyStroke{VK_TAB};
     if (auto digit = kShiftedDigits.find(c); digit != std::string_view::npos) {
         return KeyStroke{static_cast<int>('0' + digit), true};
     }

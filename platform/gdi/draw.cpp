@@ -53,6 +53,43 @@ const std::vector<int>& StyleDashes(UINT style) {
     }
 }
 
+struct FPoint {
+    double x, y;
+};
+
+// Fills the pixels whose centres lie inside the polygon: ALTERNATE fills between odd and even
+// crossings of each scan line, WINDING wherever the edges wind around the point.
+void FillPolygon(DeviceContext& dc, const std::vector<FPoint>& p, const Pattern& pattern, std::uint8_t rop,
+                 bool winding) {
+    if (p.size() < 3 || pattern.null) return;
+    double top = p[0].y, bottom = p[0].y;
+    for (const FPoint& q : p)
+        top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+    struct Crossing {
+        double x;
+        int dir;
+    };
+    std::vector<Crossing> xs;
+    for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(std::ceil(bottom)); ++y) {
+        const double yc = y + 0.5;
+        xs.clear();
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const FPoint a = p[i], b = p[(i + 1) % p.size()];
+            if ((a.y <= yc) == (b.y <= yc)) continue;
+            xs.push_back(Crossing{a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+        }
+        std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+        int turns = 0;
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            turns += xs[i].dir;
+            if (!(winding ? turns != 0 : i % 2 == 0)) continue;
+            const int x0 = static_cast<int>(std::ceil(xs[i].x - 0.5)),
+                      x1 = static_cast<int>(std::ceil(xs[i + 1].x - 0.5));
+            FillRect(dc, RECT{x0, y, x1, y + 1}, pattern, rop);
+        }
+    }
+}
+
 // Where a styled line is in its dash pattern, carried from one segment of a figure to the next so the
 // dashes run on around corners.
 struct StylePhase {
@@ -78,6 +115,15 @@ void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b, StylePhase& p
         FillRect(dc, r, SolidPattern(pen.pixel), rop);
         return;
     }
+    if (pen.width > 1) {
+        // Other wide lines are the band of the pen's width around the line between pixel centres.
+        const double lx = b.x - a.x, ly = b.y - a.y, length = std::sqrt(lx * lx + ly * ly);
+        const double nx = -ly / length * pen.width / 2, ny = lx / length * pen.width / 2;
+        const double ax = a.x + 0.5, ay = a.y + 0.5, bx = b.x + 0.5, by = b.y + 0.5;
+        FillPolygon(dc, {{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}},
+                    SolidPattern(pen.pixel), rop, false);
+        return;
+    }
     const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     const std::vector<int>& dashes = StyleDashes(pen.style);
@@ -88,11 +134,7 @@ void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b, StylePhase& p
     POINT p = a;
     while (p.x != b.x || p.y != b.y) {
         const bool on = dashes.empty() || dash % 2 == 0;
-        if (pen.width > 1) {
-            const int half = pen.width / 2;
-            FillRect(dc, RECT{p.x - half, p.y - half, p.x - half + pen.width, p.y - half + pen.width},
-                     SolidPattern(pen.pixel), rop);
-        } else if (on) {
+        if (on) {
             PlotPixel(dc, p.x, p.y, pen.pixel, rop);
         } else if (opaque_gaps) {
             PlotPixel(dc, p.x, p.y, gap_pixel, rop);
@@ -249,38 +291,11 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
         p[static_cast<std::size_t>(i)] = dc->to_surface(points[i]);
     const Pattern brush = RealizeBrush(*dc, dc->state.brush);
     const std::uint8_t rop = PenRop(*dc);
-    if (!brush.null) {
-        int top = p[0].y, bottom = p[0].y;
-        for (const POINT& q : p)
-            top = std::min(top, q.y), bottom = std::max(bottom, q.y);
-        // Scan lines through pixel centres; ALTERNATE fills between odd and even crossings, WINDING where
-        // the edges wind around the point.
-        struct Crossing {
-            double x;
-            int dir;
-        };
-        std::vector<Crossing> xs;
-        for (int y = top; y < bottom; ++y) {
-            const double yc = y + 0.5;
-            xs.clear();
-            for (std::size_t i = 0; i < p.size(); ++i) {
-                const POINT a = p[i], b = p[(i + 1) % p.size()];
-                if ((a.y <= yc) == (b.y <= yc)) continue;
-                xs.push_back(
-                    Crossing{a.x + (yc - a.y) * (b.x - a.x) / double(b.y - a.y), b.y > a.y ? 1 : -1});
-            }
-            std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
-            int winding = 0;
-            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-                winding += xs[i].dir;
-                const bool inside = dc->state.poly_fill_mode == WINDING ? winding != 0 : i % 2 == 0;
-                if (!inside) continue;
-                const int x0 = static_cast<int>(std::ceil(xs[i].x - 0.5)),
-                          x1 = static_cast<int>(std::ceil(xs[i + 1].x - 0.5));
-                FillRect(*dc, RECT{x0, y, x1, y + 1}, brush, rop);
-            }
-        }
-    }
+    // Polygon vertices are pixel centres.
+    std::vector<FPoint> centres;
+    for (const POINT& q : p)
+        centres.push_back(FPoint{q.x + 0.5, q.y + 0.5});
+    FillPolygon(*dc, centres, brush, rop, dc->state.poly_fill_mode == WINDING);
     const Pen pen = RealizePen(*dc);
     StylePhase phase;
     for (std::size_t i = 0; i < p.size(); ++i)

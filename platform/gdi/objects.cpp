@@ -199,7 +199,9 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits) {
     if (width < 0 || height < 0 || planes != 1) return 0;
     if (bits_per_pixel != 1 && bits_per_pixel != 24 && bits_per_pixel != 32) return 0;
-    if (static_cast<long long>(width) * height > 64LL * 1024 * 1024) return 0;
+    // Sizes are 16-bit in the API; the whole stays within what a screen-sized program needs.
+    if (width > 32767 || height > 32767 || static_cast<long long>(width) * height > 64LL * 1024 * 1024)
+        return 0;
     Bitmap bitmap(width, height, bits_per_pixel == 1);
     if (bits)
         bitmap.set_bits(bits, static_cast<long>(WidthBytes(width, static_cast<int>(bits_per_pixel))) * height,

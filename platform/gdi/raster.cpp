@@ -68,7 +68,8 @@ void FillRect(DeviceContext& dc, const RECT& rect, const Pattern& pattern, std::
             if (fill) {
                 std::fill(d, d + (r.right - r.left), solid); // PATCOPY, BLACKNESS, WHITENESS of a solid brush
             } else {
-                const auto pat = pattern.row_at(r.left, y);
+                std::array<Px, 8> pat{};
+                if (RopUsesPattern(rop)) pat = pattern.row_at(r.left, y);
                 row_op(d, nullptr, pat.data(), r.right - r.left);
             }
         }
@@ -124,7 +125,17 @@ void Blit(DeviceContext& dc, const RECT& dest_rect, DeviceContext& src, POINT sr
         const RECT r = RectIntersection(within, c);
         if (RectEmpty(r)) continue;
         const int width = r.right - r.left;
+        // A copy of whole rows between bitmaps of one width is one block: a single memcpy, which
+        // also steers clear of the slow per-row copies of rows whose addresses agree modulo 4 KB.
+        if (rop == RopIndex(SRCCOPY) && conversion == Conversion::None && copy.empty() &&
+            width == d->width() && width == s->width()) {
+            std::memcpy(d->row(r.top), s->row(r.top + dy),
+                        static_cast<std::size_t>(width) * (r.bottom - r.top) * sizeof(Px));
+            continue;
+        }
         if (conversion != Conversion::None) converted.resize(static_cast<std::size_t>(width));
+        const bool uses_pattern = RopUsesPattern(rop);
+        std::array<Px, 8> pat{};
         for (int y = r.top; y < r.bottom; ++y) {
             const Px* sp = source_row(y, r.left);
             if (conversion == Conversion::MonoToColor) {
@@ -136,7 +147,7 @@ void Blit(DeviceContext& dc, const RECT& dest_rect, DeviceContext& src, POINT sr
                     converted[static_cast<std::size_t>(i)] = sp[i] == src_bk ? kWhite : kBlack;
                 sp = converted.data();
             }
-            const auto pat = pattern.row_at(r.left, y);
+            if (uses_pattern) pat = pattern.row_at(r.left, y);
             row_op(d->row(y) + r.left, sp, pat.data(), width);
         }
     }

@@ -46,12 +46,16 @@ RealizedFont* CurrentFont(DeviceContext& dc) {
     FontObject* font = FindAs<FontObject>(dc.state.font);
     if (!font) font = FindAs<FontObject>(GetStockObject(SYSTEM_FONT));
     if (!font) return nullptr;
-    const int height = font->log.lfHeight < 0 ? -dc.to_surface_height(-font->log.lfHeight)
-                                              : dc.to_surface_height(font->log.lfHeight);
+    // Heights beyond a thousand pixels are taken as a thousand: nothing shows bigger letters, and a
+    // glyph of that size is already a megabyte.
+    const int asked = std::clamp(font->log.lfHeight, -1000, 1000);
+    const int height =
+        std::clamp(asked < 0 ? -dc.to_surface_height(-asked) : dc.to_surface_height(asked), -1000, 1000);
+
     if (!font->realized || font->realized_height != height) {
         LOGFONT lf = font->log;
         lf.lfHeight = height;
-        lf.lfWidth = dc.to_surface_width(lf.lfWidth);
+        lf.lfWidth = std::clamp(dc.to_surface_width(std::clamp(lf.lfWidth, 0, 1000)), 0, 1000);
         font->realized = RealizeFont(lf);
         font->realized_height = height;
     }

@@ -68,6 +68,6 @@ int LiveProcInstances(); // MakeProcInstance minus FreeProcInstance
 void SetScreenSize(int width, int height); // before the first window is created
 // The user closed the host window or the host session ends: WM_QUERYENDSESSION to every top-level
 // window, then WM_ENDSESSION; when all agreed the message loop ends (WM_QUIT).
-void HostCloseRequested();
+bool HostCloseRequested(); // true when all agreed
 
 } // namespace orv::user

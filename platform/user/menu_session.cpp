@@ -8,6 +8,7 @@
 #include "user/menu_window.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace orv::menu {
 namespace {
@@ -36,13 +37,21 @@ SIZE ScreenSize() {
 
 } // namespace
 
-int FindMnemonic(const Menu& menu, char key) {
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        const MenuItem& item = menu.items[i];
-        if (!item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key)
-            return static_cast<int>(i);
+int FindMnemonic(const Menu& menu, char key, int after) {
+    const int n = static_cast<int>(menu.items.size());
+    for (int step = 1; step <= n; ++step) {
+        const int i = ((after < 0 ? -1 : after) + step) % n;
+        const MenuItem& item = menu.items[static_cast<std::size_t>(i)];
+        if (!item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key) return i;
     }
     return -1;
+}
+
+int CountMnemonic(const Menu& menu, char key) {
+    int count = 0;
+    for (const MenuItem& item : menu.items)
+        count += !item.is_separator() && Mnemonic(SplitItemText(item.text).label) == key;
+    return count;
 }
 
 Session* ActiveSession() {
@@ -55,11 +64,12 @@ Session::Session(HWND owner, HMENU bar, HMENU system, bool lone, bool right_butt
     SetCapture(owner_);
 }
 
-void Session::SetMouseStart(bool on_system_box, bool button_down) {
+void Session::SetMouseStart(POINT at, bool on_system_box, bool button_down) {
     by_mouse_ = true;
     button_down_ = button_down;
     on_system_box_ = on_system_box;
     start_time_ = static_cast<DWORD>(GetMessageTime());
+    start_at_ = last_at_ = at;
 }
 
 void Session::SelectBar(int position, bool open, bool select_first) {
@@ -91,8 +101,10 @@ void Session::OpenCascade(std::size_t level, bool select_first) {
     const MenuItem* item = parent.item(parent.selected);
     if (!item || !item->is_popup() || !item->is_enabled()) return;
     CloseLevels(level + 1);
-    OpenLevel(item->popup, parent.item_screen(parent.selected), Anchor::Right,
-              static_cast<UINT>(parent.selected), false, select_first);
+    // Raised by the frame, so that the cascade's first item lines up with the item that opened it.
+    RECT anchor = parent.item_screen(parent.selected);
+    anchor.top -= MenuFont::Get().metrics().popup_border;
+    OpenLevel(item->popup, anchor, Anchor::Right, static_cast<UINT>(parent.selected), false, select_first);
 }
 
 void Session::OpenLevel(HMENU menu, RECT anchor, Anchor side, UINT index, bool system, bool select_first) {
@@ -178,6 +190,10 @@ void Session::TrackPopupItem(const Hit& hit) {
 }
 
 void Session::MouseMove(POINT p) {
+    // A pointing device reports only moves that move; a "move" to where the mouse already is comes from the
+    // automation driver placing it for a click of its own, which is then no second click of a double click.
+    if (p.x == last_at_.x && p.y == last_at_.y) placed_ = true;
+    last_at_ = p;
     const Hit hit = HitAt(p);
     const bool tracking = button_down_ || !levels_.empty();
     switch (hit.kind) {
@@ -196,6 +212,7 @@ void Session::MouseMove(POINT p) {
 }
 
 void Session::ButtonDown(POINT p) {
+    last_at_ = p;
     pressed_ = true;
     button_down_ = true;
     const Hit hit = HitAt(p);
@@ -213,7 +230,9 @@ void Session::ButtonDown(POINT p) {
             // The second click of a double click on the system-menu box closes the window; on a minimised
             // window's icon it restores the window.
             const auto since = static_cast<DWORD>(GetMessageTime()) - start_time_;
-            if (on_system_box_ && since <= GetDoubleClickTime())
+            const bool near = std::abs(p.x - start_at_.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                              std::abs(p.y - start_at_.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+            if (on_system_box_ && !placed_ && near && since <= GetDoubleClickTime())
                 Choose(IsIconic(owner_) ? SC_RESTORE : SC_CLOSE, true, &p);
             else
                 End();
@@ -226,6 +245,7 @@ void Session::ButtonDown(POINT p) {
 }
 
 void Session::ButtonUp(POINT p) {
+    last_at_ = p;
     button_down_ = false;
     const Hit hit = HitAt(p);
     switch (hit.kind) {
@@ -344,22 +364,25 @@ void Session::Char(char ch, bool with_alt) {
         return;
     }
     const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    // A letter that several items share only moves the selection to the next of them; a letter that one
+    // item has chooses it (or opens its pop-up).
     if (!levels_.empty()) {
         const Level& level = levels_.back();
         const Menu* menu = Find(level.menu);
-        int index = menu ? FindMnemonic(*menu, key) : -1;
+        int index = menu ? FindMnemonic(*menu, key, level.selected) : -1;
         if (index < 0) index = AskMenuChar(ch, level.menu, MF_POPUP | (level.system ? MF_SYSMENU : 0));
         if (index < 0) return;
+        const bool shared = menu && CountMnemonic(*menu, key) > 1;
         SelectItem(levels_.size() - 1, index, false);
-        Enter();
+        if (!shared) Enter();
         return;
     }
     const Menu* bar = lone_ ? nullptr : Find(bar_);
-    int index = bar ? FindMnemonic(*bar, key) : -1;
+    int index = bar ? FindMnemonic(*bar, key, bar_sel_) : -1;
     if (index < 0 && bar) index = AskMenuChar(ch, bar_, 0);
     if (index < 0) return;
     SelectBar(index, false, false);
-    Enter();
+    if (!(bar && CountMnemonic(*bar, key) > 1)) Enter();
 }
 
 int Session::AskMenuChar(char ch, HMENU menu, UINT flags) {

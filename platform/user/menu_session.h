@@ -49,8 +49,10 @@ struct Hit {
     int item = -1;
 };
 
-// The first item of `menu` whose mnemonic is `key` (upper case), or -1.
-int FindMnemonic(const Menu& menu, char key);
+// The first item of `menu` after `after` (-1: from the top, wrapping around) whose mnemonic is `key` (upper
+// case), or -1; and how many items have it.
+int FindMnemonic(const Menu& menu, char key, int after = -1);
+int CountMnemonic(const Menu& menu, char key);
 
 // The session's public face is what starts and runs it; the rest answers its own messages.
 class Session {
@@ -66,8 +68,8 @@ public:
     int bar_selection() const { return bar_sel_; }
     const std::vector<Level>& levels() const { return levels_; }
 
-    // Started by a press of the mouse (on the system-menu box or an icon when `on_system_box`).
-    void SetMouseStart(bool on_system_box, bool button_down = true);
+    // Started by a press of the mouse at `at` (on the system-menu box or an icon when `on_system_box`).
+    void SetMouseStart(POINT at, bool on_system_box, bool button_down = true);
     // Selects a bar position (kSystem or an item) and, when `open`, opens its pop-up.
     void SelectBar(int position, bool open, bool select_first);
     void OpenLevel(HMENU menu, RECT anchor, Anchor side, UINT index, bool system, bool select_first);
@@ -127,6 +129,9 @@ private:
     bool pressed_ = false;  // a button went down during the session
     bool alt_down_ = false; // Alt went down during the session and nothing since
     DWORD start_time_ = 0;
+    POINT start_at_{};    // where the press that started the session was
+    POINT last_at_{};     // where the last mouse message was
+    bool placed_ = false; // the mouse was put down where it already was: a click of its own follows
 };
 
 // The session running now, or nullptr.

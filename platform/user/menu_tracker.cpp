@@ -43,20 +43,20 @@ void TrackMouse(HWND window, int hit, POINT screen) {
         if (item < 0) return;
         SendMessage(window, WM_INITMENU, bar, 0);
         Session session(window, bar, system, false, false);
-        session.SetMouseStart(false);
+        session.SetMouseStart(screen, false);
         session.SelectBar(item, true, false);
         session.Run();
     } else {
         if (!system) return;
         SendMessage(window, WM_INITMENU, system, 0);
         Session session(window, bar, system, false, false);
-        session.SetMouseStart(true);
+        session.SetMouseStart(screen, true);
         session.SelectBar(kSystem, true, false);
         session.Run();
     }
 }
 
-void TrackIconMenu(HWND window) {
+void TrackIconMenu(HWND window, POINT screen) {
     window = TopLevel(window);
     if (ActiveSession() || !IsWindow(window)) return;
     const HMENU system = SystemMenuFor(window);
@@ -64,7 +64,7 @@ void TrackIconMenu(HWND window) {
     SendMessage(window, WM_INITMENU, system, 0);
     Session session(window, 0, system, false, false);
     // The click that opened it is over: the button is up already.
-    session.SetMouseStart(true, false);
+    session.SetMouseStart(screen, true, false);
     session.SelectBar(kSystem, true, false);
     session.Run();
 }
@@ -87,10 +87,10 @@ void TrackKeyboard(HWND window, char key) {
         if (position == kSystem && !system) return;
     } else {
         const Menu* menu = Find(bar);
-        position =
-            menu ? FindMnemonic(*menu, static_cast<char>(std::toupper(static_cast<unsigned char>(key)))) : -1;
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+        position = menu ? FindMnemonic(*menu, upper) : -1;
         if (position < 0) return MessageBeep(0);
-        open = true;
+        open = CountMnemonic(*menu, upper) == 1; // a shared letter only selects the first title with it
     }
     SendMessage(window, WM_INITMENU, key == ' ' || !bar ? system : bar, 0);
     Session session(window, bar, system, false, false);

@@ -16,9 +16,9 @@ namespace orv::menu {
 // (HTSYSMENU, also the icon of a minimised window). Returns when the session ends.
 void TrackMouse(HWND window, int hit, POINT screen);
 
-// A click on a minimised window's icon: its system menu opens above it (a second click on the icon
-// soon after restores the window).
-void TrackIconMenu(HWND window);
+// A click on a minimised window's icon at `screen`: its system menu opens above it (a second click on the
+// icon soon after restores the window).
+void TrackIconMenu(HWND window, POINT screen);
 
 // A session started from the keyboard (the window's WM_SYSCOMMAND SC_KEYMENU): key 0 for Alt alone
 // or F10 selects the first bar item (the system menu when there is no bar); ' ' opens the system

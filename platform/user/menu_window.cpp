@@ -35,7 +35,7 @@ const bool kHooked = [] {
     hooks.paint_bar = DrawBar;
     hooks.mouse_menu = TrackMouse;
     hooks.key_menu = [](HWND window, UINT ch) { TrackKeyboard(window, static_cast<char>(ch)); };
-    hooks.system_menu_popup = [](HWND window, POINT) { TrackIconMenu(window); };
+    hooks.system_menu_popup = TrackIconMenu;
     hooks.window_destroyed = DropSystemMenu;
     return true;
 }();

@@ -9,6 +9,7 @@
 #include "user/frame.h"
 #include "user/queue.h"
 #include "user/window_dc.h"
+#include "wingdi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -193,7 +194,6 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     RectSet area = w->update;
     const bool erase = w->erase_pending;
     ClearUpdate(*w);
-    w->painting = true;
     const RECT cr = ScreenClientRect(hwnd);
     area.offset(cr.left, cr.top);
     RectSet visible = VisibleRegion(hwnd, true, false);
@@ -209,7 +209,6 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
 
 void EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     if (paint && paint->hdc) FreeWindowDC(paint->hdc);
-    if (Window* w = Find(hwnd)) w->painting = false;
     ShowCaretAfterPainting(hwnd);
 }
 
@@ -239,14 +238,39 @@ int ReleaseDC(HWND, HDC hdc) {
     return 1;
 }
 
-void InvalidateRgn(HWND hwnd, HRGN, BOOL erase) {
-    InvalidateRect(hwnd, nullptr, erase);
-} // FIXME: the region's own shape
-void ValidateRgn(HWND hwnd, HRGN) {
-    ValidateRect(hwnd, nullptr);
+// A region invalidates its bounding box: a little more than it covers, never less.
+void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+    RECT box;
+    if (!region || GetRgnBox(region, &box) == 0) {
+        InvalidateRect(hwnd, nullptr, erase);
+        return;
+    }
+    InvalidateRect(hwnd, &box, erase);
 }
 
-void ScrollWindow(HWND hwnd, int, int, LPCRECT scroll, LPCRECT) {
-    // Without copying bits, scrolling repaints the area that moved.
+void ValidateRgn(HWND hwnd, HRGN region) {
+    RECT box;
+    if (!region) {
+        ValidateRect(hwnd, nullptr);
+        return;
+    }
+    // Only what the region surely covers may be taken out: without its shape, nothing but a plain box.
+    if (GetRgnBox(region, &box) == SIMPLEREGION) ValidateRect(hwnd, &box);
+}
+
+// Without copying bits, scrolling repaints the area that moved. Scrolling the whole client area moves
+// the children with it, as in Windows.
+void ScrollWindow(HWND hwnd, int dx, int dy, LPCRECT scroll, LPCRECT) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    if (!scroll) {
+        for (HWND c : std::vector<HWND>(w->children)) {
+            RECT r;
+            GetWindowRect(c, &r);
+            POINT p{r.left, r.top};
+            ScreenToClient(hwnd, &p);
+            SetWindowPos(c, 0, p.x + dx, p.y + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
     InvalidateRect(hwnd, scroll, TRUE);
 }

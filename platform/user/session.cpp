@@ -6,7 +6,7 @@
 
 namespace orv::user {
 
-void HostCloseRequested() {
+bool HostCloseRequested() {
     const std::vector<HWND> tops = TopLevelWindows();
     std::vector<HWND> asked;
     bool agreed = true;
@@ -21,6 +21,13 @@ void HostCloseRequested() {
     for (HWND top : asked)
         if (IsWindow(top)) SendMessage(top, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
     if (agreed) PostQuitMessage(0);
+    return agreed;
 }
 
 } // namespace orv::user
+
+// A program asking to end the session: the same questions as when the host ends it.
+// FALSE when a window refused; when all agreed the message loop ends (Windows would not return at all).
+BOOL ExitWindows(DWORD, UINT) {
+    return orv::user::HostCloseRequested() ? TRUE : FALSE;
+}

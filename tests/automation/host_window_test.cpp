@@ -159,6 +159,17 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     program.Send("wait \"Test App\"/\"scroll 3\" 10\necho scrolled\n");
     EXPECT_EQ(program.Line(2), "scrolled");
 
+    // A bigger host window shows the screen centred at the same scale (here 50 and 20 pixels in);
+    // the mouse still lands where the user sees it.
+    ASSERT_EQ(Shell("xdotool windowsize " + window + " 1124 808 && sleep 0.5 && xdotool mousemove --window " +
+                    window + " " + std::to_string(x + 50 + 10) + " " + std::to_string(y + 20 + 5) +
+                    " click 1"),
+              0);
+    std::string offset_click = "click " + std::to_string(x + 10 - rect[0].get<int>() - 1) + " " +
+                               std::to_string(y + 5 - rect[1].get<int>() - 1);
+    program.Send("wait \"Test App\"/\"" + offset_click + "\" 10\necho resized\n");
+    EXPECT_EQ(program.Line(3), "resized");
+
     // What the host display shows, for a reviewer to look at.
     std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
     EXPECT_EQ(Shell("import -window root '" + shot + "'"), 0);

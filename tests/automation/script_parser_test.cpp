@@ -182,7 +182,8 @@ TEST(ScriptKeys, TypesCharactersWithTheUsLayout) {
         EXPECT_EQ(*key, stroke) << c;
     }
     EXPECT_FALSE(KeyForCharacter('\xE9')); // e acute: no key on a US keyboard
-    EXPECT_FALSE(KeyForCharacter('\t'));
+    EXPECT_EQ(KeyForCharacter('\t'), KeyStroke{VK_TAB});
+    EXPECT_FALSE(KeyForCharacter('\x01'));
 }
 
 // ---- Commands --------------------------------------------------------------------------------------

@@ -202,8 +202,7 @@ void AddControls(HINSTANCE instance) {
         auto at = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(words[i]));
         SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), 10 * (i + 1));
     }
-    HWND combo =
-        Control(instance, "ComboBox", "", CBS_DROPDOWNLIST, 330, 190, 130, 100, ID_COMBO);
+    HWND combo = Control(instance, "ComboBox", "", CBS_DROPDOWNLIST, 330, 190, 130, 100, ID_COMBO);
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
     SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("two"));
     SendMessage(combo, CB_SETCURSEL, 1, 0);

@@ -2,6 +2,8 @@
 // every change, multi-line text joined by CR LF, and the truncation of WM_GETTEXT.
 #include "control_fixture.h"
 
+#include "user/driver_hooks.h"
+
 #include <string>
 
 namespace {
@@ -144,6 +146,49 @@ TEST_F(EditTest, ReadOnlyFieldsRefuseTypingButKeepTheSelection) {
     EXPECT_EQ(Text(edit), "call 555 1234 now");
     SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(5, 13));
     EXPECT_EQ(Sel(edit), std::make_pair(5, 13));
+}
+
+TEST_F(EditTest, CutCopyPasteAndUndoThroughTheClipboard) {
+    const HWND a = MakeEdit(ES_AUTOHSCROLL);
+    const HWND b = Make("edit", "", WS_BORDER | ES_AUTOHSCROLL, 10, 50, 200, 24, 12);
+    SetWindowText(a, "555-1234 home");
+    SendMessage(a, EM_SETSEL, 0, MAKELPARAM(0, 8));
+    SendMessage(a, WM_COPY, 0, 0);
+    SendMessage(b, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(b), "555-1234");
+    SetFocus(a);
+    KeyWith(VK_SHIFT, VK_DELETE); // cut
+    EXPECT_EQ(Text(a), " home");
+    Key(VK_END);
+    KeyWith(VK_SHIFT, VK_INSERT); // paste
+    EXPECT_EQ(Text(a), " home555-1234");
+    SendMessage(a, EM_UNDO, 0, 0);
+    EXPECT_EQ(Text(a), " home");
+    // A single-line field takes only the first line of what is pasted.
+    SetWindowText(b, "one\r\ntwo");
+    SendMessage(b, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    SendMessage(b, WM_COPY, 0, 0);
+    SetWindowText(a, "");
+    SendMessage(a, WM_PASTE, 0, 0);
+    EXPECT_EQ(Text(a), "one");
+}
+
+TEST_F(EditTest, DraggingTheMouseSelects) {
+    const HWND edit = MakeEdit(ES_AUTOHSCROLL, 300);
+    SetWindowText(edit, "drag over this text");
+    RECT r;
+    GetClientRect(edit, &r);
+    POINT from{1, r.bottom / 2}, to{r.right - 2, r.bottom / 2};
+    ClientToScreen(edit, &from);
+    ClientToScreen(edit, &to);
+    orv::user::ForgetLastClick();
+    orv::user::InjectMouseMove(from);
+    orv::user::InjectMouseButton(orv::user::kLeftButton, true, from);
+    orv::user::InjectMouseMove(to);
+    orv::user::InjectMouseButton(orv::user::kLeftButton, false, to);
+    Pump();
+    EXPECT_EQ(GetFocus(), edit);
+    EXPECT_EQ(Sel(edit), std::make_pair(0, 19));
 }
 
 TEST_F(EditTest, FocusChangesAreReported) {

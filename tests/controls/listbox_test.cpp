@@ -3,6 +3,7 @@
 #include "control_fixture.h"
 
 #include "user/controls/listbox_items.h"
+#include "user/driver_hooks.h"
 
 #include <string>
 #include <vector>
@@ -221,6 +222,39 @@ TEST_F(ListBoxTest, AClickSelectsTheLineUnderItAndADoubleClickIsReported) {
     Click(list, 5, 2 * h + 1, true);
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
     EXPECT_EQ(Codes(list), (std::vector<UINT>{LBN_SELCHANGE, LBN_DBLCLK}));
+}
+
+TEST_F(ListBoxTest, HoldingTheMouseOnTheScrollArrowKeepsScrolling) {
+    const HWND list = MakeList(LBS_NOINTEGRALHEIGHT, 100);
+    for (int i = 0; i < 40; ++i)
+        Add(list, ("line " + std::to_string(i)).c_str());
+    RECT w;
+    GetWindowRect(list, &w);
+    // The down arrow: the bottom of the bar at the right edge.
+    const POINT arrow{w.right - 4, w.bottom - 4};
+    orv::user::ForgetLastClick();
+    orv::user::InjectMouseMove(arrow);
+    orv::user::InjectMouseButton(orv::user::kLeftButton, true, arrow);
+    Pump();
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 1);
+    for (int ms = 0; ms < 1000; ms += 50) {
+        orv::user::AdvanceClock(50);
+        Pump();
+    }
+    const LRESULT held = SendMessage(list, LB_GETTOPINDEX, 0, 0);
+    EXPECT_GT(held, 5);
+    orv::user::InjectMouseButton(orv::user::kLeftButton, false, arrow);
+    Pump();
+    for (int ms = 0; ms < 500; ms += 50) {
+        orv::user::AdvanceClock(50);
+        Pump();
+    }
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), held);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR); // scrolling selects nothing
+    // The bar stays in step with the top line.
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), held);
+    SendMessage(list, LB_SETTOPINDEX, 3, 0);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 3);
 }
 
 } // namespace

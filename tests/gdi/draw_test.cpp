@@ -1,6 +1,7 @@
 // Lines, shapes, the brush functions and icons, pixel by pixel.
 #include "canvas.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -74,6 +75,29 @@ TEST(Lines, DottedPenAndRop2) {
     EXPECT_EQ(c.rows()[0], "##.###..#...");
     SelectObject(c.dc, GetStockObject(BLACK_PEN));
     DeleteObject(white);
+}
+
+// A wide slanted line is a band of the pen's width: each pixel drawn once, so XOR twice restores.
+TEST(Lines, WideSlantedLineIsABand) {
+    Canvas c(40, 40);
+    HPEN wide = CreatePen(PS_SOLID, 5, RGB(255, 255, 255));
+    SelectObject(c.dc, wide);
+    SetROP2(c.dc, R2_XORPEN);
+    MoveTo(c.dc, 5, 5);
+    LineTo(c.dc, 35, 25);
+    int black = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            black += c.at(x, y) == RGB(0, 0, 0);
+    const double length = std::sqrt(30.0 * 30 + 20 * 20);
+    EXPECT_NEAR(black, length * 5, length); // the band's area
+    EXPECT_EQ(c.at(20, 15), RGB(0, 0, 0));  // on the line
+    EXPECT_EQ(c.at(20, 5), RGB(255, 255, 255));
+    MoveTo(c.dc, 5, 5);
+    LineTo(c.dc, 35, 25);
+    EXPECT_EQ(c.rows(), Canvas(40, 40).rows());
+    SelectObject(c.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(wide);
 }
 
 TEST(Lines, RedCrossOverAnIcon) {

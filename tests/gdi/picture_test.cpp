@@ -3,6 +3,11 @@
 #include "canvas.h"
 #include "demo_scene.h"
 
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 constexpr COLORREF kGrey = RGB(192, 192, 192);
@@ -123,7 +128,7 @@ TEST(Pictures, ShapesPatternAndText) {
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
     for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(pattern), HGDIOBJ(pattern_brush), HGDIOBJ(font)})
         DeleteObject(o);
-    ExpectPictureHash(c, 0xc89d16ceb076b69aull, "shapes");
+    ExpectPictureHash(c, 0x62b01c445f824bdaull, "shapes");
 }
 
 // The demo picture: text in every substituted face, lines, shapes, a pattern and a transparent bitmap.
@@ -131,6 +136,39 @@ TEST(Pictures, DemoScene) {
     Canvas c(640, 640);
     DrawDemoScene(c.dc, 640, 640);
     ExpectPictureHash(c, 0xef6d05824fe18907ull, "demo");
+}
+
+} // namespace
+
+namespace {
+
+// What WritePng writes reads back as the same pixels, red, green and blue in their places.
+TEST(Png, WritesThePixelsAsRgb) {
+    char dir_template[] = "/tmp/gdi-png-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    const std::filesystem::path dir = dir_template;
+    Canvas c(3, 2);
+    SetPixel(c.dc, 0, 0, RGB(255, 0, 0));
+    SetPixel(c.dc, 1, 0, RGB(0, 255, 0));
+    SetPixel(c.dc, 2, 0, RGB(0, 0, 255));
+    SetPixel(c.dc, 0, 1, RGB(1, 2, 3));
+    const std::string path = (dir / "out.png").string();
+    ASSERT_TRUE(orv::gdi::WritePng(c.bitmap, path));
+    EXPECT_FALSE(orv::gdi::WritePng(0, path));
+    EXPECT_FALSE(orv::gdi::WritePng(c.bitmap, (dir / "missing" / "x.png").string()));
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    ASSERT_EQ(image.width, 3u);
+    ASSERT_EQ(image.height, 2u);
+    const std::vector<png_byte> expected{255, 0, 0, 0,   255, 0,   0,   0,   255,
+                                         1,   2, 3, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(pixels, expected);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

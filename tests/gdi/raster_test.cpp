@@ -313,6 +313,10 @@ TEST(Objects, SelectedObjectsAndStaleHandles) {
     EXPECT_EQ(SelectObject(other, c.bitmap), 0);
     DeleteDC(other);
 
+    EXPECT_EQ(CreateBitmap(40000, 1, 1, 32, nullptr), 0); // beyond the API's 16-bit sizes
+    EXPECT_EQ(CreateBitmap(-1, 1, 1, 1, nullptr), 0);
+    EXPECT_EQ(CreateBitmap(4, 4, 1, 8, nullptr), 0); // palette formats are not offered
+
     BITMAP bm{};
     EXPECT_EQ(GetObject(c.bitmap, sizeof bm, &bm), static_cast<int>(sizeof bm));
     EXPECT_EQ(bm.bmWidth, 2);

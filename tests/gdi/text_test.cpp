@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -131,6 +132,15 @@ TEST(Fonts, RasterFacesKeepWindowsCells) {
     Canvas fixed(10, 10);
     SelectObject(fixed.dc, GetStockObject(SYSTEM_FIXED_FONT));
     EXPECT_EQ(LOWORD(GetTextExtent(fixed.dc, "iiii", 4)), LOWORD(GetTextExtent(fixed.dc, "MMMM", 4)));
+}
+
+TEST(Fonts, AbsurdHeightsAreBounded) {
+    for (int height : {INT_MIN, -100000, 100000}) {
+        Selected s(MakeFont(height, FW_NORMAL, "Arial"));
+        const TEXTMETRIC tm = s.metrics();
+        EXPECT_GT(tm.tmHeight, 100);
+        EXPECT_LE(tm.tmHeight, 1200);
+    }
 }
 
 TEST(Text, ExtentIsWidthAndCellHeight) {

@@ -127,6 +127,15 @@ void Click(POINT p) {
     Press(p);
     Release(p);
 }
+// As the driver's dblclick makes it: the mouse put in place once, then two presses and releases.
+void DoubleClick(POINT p) {
+    orv::user::ForgetLastClick();
+    orv::user::InjectMouseMove(p);
+    for (int i = 0; i < 2; ++i) {
+        orv::user::InjectMouseButton(orv::user::kLeftButton, true, p);
+        orv::user::InjectMouseButton(orv::user::kLeftButton, false, p);
+    }
+}
 
 struct MenuSession : ::testing::Test {
     HWND window = 0;
@@ -341,17 +350,15 @@ TEST_F(MenuSession, TheMenuLetsGoWhenItsWindowIsDestroyedUnderIt) {
     EXPECT_EQ(GetCapture(), 0);
 }
 
-TEST_F(MenuSession, ADoubleClickOnTheSystemMenuBoxClosesTheWindow) {
-    const RECT box = orv::menu::SystemBoxRect(window);
-    const POINT at = Centre(box);
-    Play({[&] {
-        orv::user::ForgetLastClick();
-        Press(at);
-        Release(at);
-        Press(at);
-        Release(at);
-    }});
+TEST_F(MenuSession, ADoubleClickOnTheSystemMenuBoxClosesTheWindowAndTwoClicksDoNot) {
+    const POINT at = Centre(orv::menu::SystemBoxRect(window));
+    Play({[&] { DoubleClick(at); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{kClose});
+    g_log.clear();
+    // Two clicks of their own (the clock stands still between them): open, then close the menu.
+    Play({[&] { Click(at); }, [] { EXPECT_TRUE(orv::menu::IsMenuActive()); }, [&] { Click(at); },
+          [] { EXPECT_FALSE(orv::menu::IsMenuActive()); }});
+    EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(MenuSession, ANarrowWindowsBarWrapsAndItsClientAreaShrinks) {
@@ -378,6 +385,18 @@ TEST_F(MenuSession, AnUnknownMnemonicBeepsAndOpensNothing) {
     EXPECT_EQ(orv::user::BeepCount(), beeps + 1);
     EXPECT_TRUE(Commands().empty());
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "popup 0"), 0);
+}
+
+TEST_F(MenuSession, ALetterSeveralItemsShareMovesBetweenThemWithoutChoosing) {
+    // Entry gets a second "D" item: D then moves between "&Delete" and "&Dial", Enter chooses.
+    const HMENU entry = GetSubMenu(GetMenu(window), 1);
+    AppendMenu(entry, MF_STRING, 3, "&Delete");
+    AppendMenu(entry, MF_STRING, 7, "&Dial");
+    Play({[] { AltKey('E'); }, [] { Key('D'); }, [] { Key('D'); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 7"});
+    g_log.clear();
+    Play({[] { AltKey('E'); }, [] { Key('D'); }, [] { Key('D'); }, [] { Key('D'); }, [] { Key(VK_RETURN); }});
+    EXPECT_EQ(Commands(), std::vector<std::string>{"command 3"}) << "wraps around to the first";
 }
 
 TEST_F(MenuSession, TheOwnerMayAnswerALetterThatIsNoMnemonic) {
@@ -473,14 +492,7 @@ TEST_F(MenuSession, ADoubleClickOnAnIconRestoresTheWindow) {
     g_log.clear();
     RECT icon;
     GetWindowRect(window, &icon);
-    const POINT at = Centre(icon);
-    Play({[&] {
-        orv::user::ForgetLastClick();
-        Press(at);
-        Release(at);
-        Press(at);
-        Release(at);
-    }});
+    Play({[&] { DoubleClick(Centre(icon)); }});
     EXPECT_EQ(Commands(), std::vector<std::string>{"syscommand " + std::to_string(SC_RESTORE)});
 }
 

@@ -83,6 +83,15 @@ TEST(Balloon, SizeFollowsTheText) {
     EXPECT_EQ(WindowSize(word).cy, 35) << "at least the figure's room";
     DestroyWindow(word);
 
+    // Near the screen's corner it stays where it was put, partly off the screen.
+    POINT corner{GetSystemMetrics(SM_CXSCREEN) - 20, GetSystemMetrics(SM_CYSCREEN) - 10};
+    ScreenToClient(host.hwnd(), &corner);
+    const HWND off = BaloonHelp(host.hwnd(), "Close", corner.x, corner.y, 200);
+    GetWindowRect(off, &r);
+    EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - 20);
+    EXPECT_EQ(r.top, GetSystemMetrics(SM_CYSCREEN) - 10);
+    DestroyWindow(off);
+
     const HWND dot = BaloonHelp(host.hwnd(), "", 30, 40, 200);
     EXPECT_EQ(WindowSize(dot).cx, 40 + type.Width(".") + 2 * border);
     DestroyWindow(dot);

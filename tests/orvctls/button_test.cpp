@@ -74,6 +74,16 @@ TEST(GraphicalButton, TakesThePictureSizeWithAnOwnerDrawnChild) {
     EXPECT_EQ(r.right - r.left, picture.w);
     EXPECT_EQ(r.bottom - r.top, picture.h);
     EXPECT_EQ(GetWindowWord(gpb, 4), 0) << "no subclass procedure given";
+
+    // A name the module has no bitmap for leaves an empty control that still reports clicks.
+    const HWND empty = GPBCreate(12, 34, "NO_SUCH_BITMAP", host.hwnd(), kId + 1, nullptr);
+    ASSERT_NE(empty, 0);
+    GetWindowRect(empty, &r);
+    EXPECT_EQ(r.right - r.left, 0);
+    EXPECT_EQ(r.bottom - r.top, 0);
+    host.TakeCommands();
+    SendMessage(empty, WM_COMMAND, 0, 0);
+    EXPECT_EQ(host.TakeCommands().size(), 1u);
 }
 
 // Pushed names a press without the focus (BM_SETSTATE on an unfocused button): not sunken, as the
@@ -194,6 +204,9 @@ TEST(GraphicalButton, NewPictureNameRepaintsTheSameDoesNot) {
     RECT r;
     GetWindowRect(gpb, &r);
     EXPECT_EQ(r.right - r.left, first.w) << "the size stays";
+    SetWindowText(gpb, "NO_SUCH_BITMAP");
+    test::Pump();
+    EXPECT_EQ(ClientPixel(child, differs.x, differs.y), Px(GetSysColor(COLOR_BTNFACE))) << "a plain face";
     SetWindowLong(gpb, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_gpb_proc));
 }
 

@@ -54,3 +54,97 @@ TEST(Paint, CaptionsClientsAndIcons) {
 }
 
 } // namespace
+
+namespace {
+
+struct PaintEvent {
+    HWND hwnd;
+    UINT msg;
+    RECT paint;
+};
+std::vector<PaintEvent> g_paints;
+
+LRESULT PaintRecorder(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_ERASEBKGND) g_paints.push_back(PaintEvent{hwnd, msg, {}});
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        g_paints.push_back(PaintEvent{hwnd, msg, ps.rcPaint});
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+class Painting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = PaintRecorder;
+        wc.lpszClassName = "PaintRecorder";
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        RegisterClass(&wc);
+    }
+    void TearDown() override {
+        DestroyWindow(parent_);
+        Pump();
+    }
+    void Make(DWORD parent_style) {
+        parent_ = CreateWindow("PaintRecorder", "P", WS_POPUP | WS_VISIBLE | parent_style, 50, 50, 300, 200,
+                               0, 0, 0, nullptr);
+        child_ = CreateWindow("PaintRecorder", "C", WS_CHILD | WS_VISIBLE, 20, 20, 60, 40, parent_,
+                              static_cast<HMENU>(1), 0, nullptr);
+        Pump();
+        g_paints.clear();
+    }
+    int Count(HWND hwnd, UINT msg) const {
+        int n = 0;
+        for (const PaintEvent& e : g_paints)
+            n += e.hwnd == hwnd && e.msg == msg;
+        return n;
+    }
+    HWND parent_ = 0, child_ = 0;
+};
+
+TEST_F(Painting, AnInvalidAreaIsErasedThenPaintedAndClipChildrenSparesChildren) {
+    Make(WS_CLIPCHILDREN);
+    const RECT r{10, 10, 50, 50};
+    InvalidateRect(parent_, &r, TRUE);
+    Pump();
+    ASSERT_EQ(g_paints.size(), 2u);
+    EXPECT_EQ(g_paints[0].msg, WM_ERASEBKGND);
+    EXPECT_EQ(g_paints[1].msg, WM_PAINT);
+    EXPECT_TRUE(EqualRect(&g_paints[1].paint, &r));
+    EXPECT_EQ(Count(child_, WM_PAINT), 0);
+}
+
+TEST_F(Painting, WithoutClipChildrenTheChildrenUnderTheAreaPaintAgainAfterTheParent) {
+    Make(0);
+    const RECT r{10, 10, 50, 50};
+    InvalidateRect(parent_, &r, TRUE);
+    Pump();
+    ASSERT_EQ(Count(parent_, WM_PAINT), 1);
+    ASSERT_EQ(Count(child_, WM_PAINT), 1);
+    EXPECT_EQ(g_paints.back().hwnd, child_); // after the parent painted over it
+    const RECT in_child{0, 0, 30, 30};
+    EXPECT_TRUE(EqualRect(&g_paints.back().paint, &in_child));
+}
+
+TEST_F(Painting, ValidatedOrRedrawOffAreasAreNotPaintedAndUpdateWindowPaintsAtOnce) {
+    Make(WS_CLIPCHILDREN);
+    InvalidateRect(parent_, nullptr, FALSE);
+    ValidateRect(parent_, nullptr);
+    Pump();
+    EXPECT_TRUE(g_paints.empty());
+    SendMessage(parent_, WM_SETREDRAW, FALSE, 0);
+    InvalidateRect(parent_, nullptr, TRUE);
+    Pump();
+    EXPECT_TRUE(g_paints.empty());
+    SendMessage(parent_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(parent_, nullptr, FALSE);
+    UpdateWindow(parent_); // no loop needed
+    EXPECT_EQ(Count(parent_, WM_PAINT), 1);
+    EXPECT_EQ(Count(parent_, WM_ERASEBKGND), 0); // FALSE: no erasing asked
+}
+
+} // namespace

@@ -34,6 +34,11 @@ std::map<std::pair<HWND, int>, BarState>& Bars() {
 }
 Tracking g_track;
 
+// Holding the mouse on an arrow or the track repeats the scroll: first after a pause, then quickly.
+constexpr UINT kRepeatTimer = 0x5CB0;
+constexpr UINT kFirstRepeatMs = 400;
+constexpr UINT kRepeatMs = 50;
+
 BarState& StateOf(HWND hwnd, int bar) {
     return Bars()[{hwnd, bar}];
 }
@@ -220,7 +225,40 @@ void BeginTrack(HWND hwnd, int bar, int at) {
         InvalidateRect(hwnd, nullptr, FALSE);
     else
         PaintWindowBars(hwnd);
-    if (part != ScrollPart::Thumb) SendScroll(hwnd, bar, CodeOf(part), 0);
+    if (part != ScrollPart::Thumb) {
+        SendScroll(hwnd, bar, CodeOf(part), 0);
+        SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
+    }
+}
+
+// The part of the pressed bar under the pointer now.
+ScrollPart PartUnderCursor() {
+    const HWND hwnd = g_track.hwnd;
+    POINT p;
+    GetCursorPos(&p);
+    RECT w;
+    GetWindowRect(hwnd, &w);
+    RECT r = BarRect(hwnd, g_track.bar);
+    if (g_track.bar == SB_CTL) {
+        POINT origin{0, 0};
+        ClientToScreen(hwnd, &origin);
+        OffsetRect(&r, origin.x, origin.y);
+    } else {
+        OffsetRect(&r, w.left, w.top);
+    }
+    if (!PtInRect(&r, p)) return ScrollPart::None;
+    const bool vertical = Vertical(hwnd, g_track.bar);
+    const BarState& s = StateOf(hwnd, g_track.bar);
+    const ScrollLayout l = LayoutScrollBar(Length(r, vertical), Breadth(r, vertical), s.min, s.max, s.pos);
+    return HitScrollBar(l, Length(r, vertical), vertical ? p.y - r.top : p.x - r.left);
+}
+
+void Repeat() {
+    const HWND hwnd = g_track.hwnd;
+    if (!hwnd || g_track.part == ScrollPart::Thumb) return;
+    SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
+    // The scroll repeats only while the pointer stays on the part the press began on.
+    if (PartUnderCursor() == g_track.part) SendScroll(hwnd, g_track.bar, CodeOf(g_track.part), 0);
 }
 
 void TrackMove(int at) {
@@ -238,6 +276,7 @@ void TrackMove(int at) {
 void EndTrack() {
     const Tracking t = g_track;
     g_track = Tracking{};
+    KillTimer(t.hwnd, kRepeatTimer);
     ReleaseCapture();
     if (t.part == ScrollPart::Thumb) SendScroll(t.hwnd, t.bar, SB_THUMBPOSITION, t.thumb_pos);
     SendScroll(t.hwnd, t.bar, SB_ENDSCROLL, 0);
@@ -317,6 +356,9 @@ LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpa
     case WM_LBUTTONUP:
         if (g_track.hwnd == hwnd) EndTrack();
         return 0;
+    case WM_TIMER:
+        if (wparam == kRepeatTimer && g_track.hwnd == hwnd) Repeat();
+        return 0;
     default: return DefWindowProc(hwnd, msg, wparam, lparam);
     }
 }
@@ -358,6 +400,14 @@ bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT
     case WM_LBUTTONUP:
         if (g_track.hwnd != hwnd) return false;
         EndTrack();
+        *result = 0;
+        return true;
+    case WM_TIMER:
+        if (wparam != kRepeatTimer) return false;
+        if (g_track.hwnd == hwnd)
+            Repeat();
+        else
+            KillTimer(hwnd, kRepeatTimer);
         *result = 0;
         return true;
     case WM_NCDESTROY:
