@@ -97,7 +97,8 @@ void DrawFace(HWND hwnd, const DRAWITEMSTRUCT& item) {
 
     const HBITMAP picture = LoadPicture(hwnd);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const bool grey_face = face == kLightGrey;
+    // Without its picture (a name the module lacks) the face is plain.
+    const bool grey_face = face == kLightGrey && picture;
     HDC memory = 0;
     HGDIOBJ old_bitmap = 0;
     if (grey_face) {

@@ -1,6 +1,8 @@
 // HandleTable: the objects of one kind (windows, GDI objects, memory blocks, ...) behind 16-bit
 // handles. A handle is a slot index in its low bits and the slot's generation in its high bits, so a
 // handle kept after its object was freed no longer matches and is refused, never followed.
+// Generations start at 1, so every handle is at least 1 << IndexBits: no handle can be mistaken for
+// the small numbers the API passes where a handle may stand (a class brush of COLOR_x + 1).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,7 @@ template <typename T, unsigned IndexBits = 12> class HandleTable {
 
 public:
     static constexpr std::uint16_t kIndexMask = (1u << IndexBits) - 1;
-    static constexpr unsigned kGenerations = 1u << (16 - IndexBits);
+    static constexpr unsigned kGenerations = (1u << (16 - IndexBits)) - 1; // 1 .. 2^(16 - IndexBits) - 1
     static constexpr std::size_t kCapacity = kIndexMask; // slot 0 is never used, so no handle is 0
 
     // Takes ownership of the object; returns its handle, or 0 when every slot is in use.
@@ -53,7 +55,7 @@ public:
         const std::uint16_t index = handle & kIndexMask;
         Slot& slot = slots_[index];
         std::unique_ptr<T> doomed = std::move(slot.object);
-        slot.generation = static_cast<std::uint16_t>((slot.generation + 1) % kGenerations);
+        slot.generation = static_cast<std::uint16_t>(slot.generation % kGenerations + 1);
         free_.push_back(index);
         --live_;
         return true; // the object is destroyed here, after the table is consistent again
@@ -71,7 +73,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<T> object;    // null while the slot is free
-        std::uint16_t generation = 0; // bumped on every free, so old handles stop matching
+        std::uint16_t generation = 1; // bumped on every free, so old handles stop matching
     };
 
     static std::uint16_t handle_of(std::uint16_t index, std::uint16_t generation) {

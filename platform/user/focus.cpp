@@ -167,14 +167,12 @@ HWND SetCapture(HWND hwnd) {
     const HWND old = s.capture;
     if (hwnd && !Find(hwnd)) return old;
     s.capture = hwnd;
-    s.capture_nonclient = false;
     return old;
 }
 
 void ReleaseCapture() {
     State& s = GetState();
     s.capture = 0;
-    s.capture_nonclient = false;
 }
 
 HWND GetCapture() {

@@ -104,26 +104,6 @@ int WaitTimeout(int idle_answer) {
     return timeout;
 }
 
-} // namespace
-
-void QueueInput(const MSG& msg) {
-    Q().input.push_back(msg);
-}
-
-void PostFront(const MSG& msg) {
-    Q().posted.push_front(msg);
-}
-
-void SetIdleHook(IdleHook hook) {
-    Q().idle = std::move(hook);
-}
-
-void ForgetWindowMessages(HWND hwnd) {
-    auto drop = [hwnd](const MSG& m) { return m.hwnd == hwnd; };
-    std::erase_if(Q().posted, drop);
-    std::erase_if(Q().input, drop);
-}
-
 bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
     MSG m{};
     for (;;) {
@@ -143,6 +123,26 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
     if (msg) *msg = m;
     Remember(m);
     return true;
+}
+
+} // namespace
+
+void QueueInput(const MSG& msg) {
+    Q().input.push_back(msg);
+}
+
+void PostFront(const MSG& msg) {
+    Q().posted.push_front(msg);
+}
+
+void SetIdleHook(IdleHook hook) {
+    Q().idle = std::move(hook);
+}
+
+void ForgetWindowMessages(HWND hwnd) {
+    auto drop = [hwnd](const MSG& m) { return m.hwnd == hwnd; };
+    std::erase_if(Q().posted, drop);
+    std::erase_if(Q().input, drop);
 }
 
 } // namespace orv::user

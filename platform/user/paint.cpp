@@ -194,7 +194,6 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     RectSet area = w->update;
     const bool erase = w->erase_pending;
     ClearUpdate(*w);
-    w->painting = true;
     const RECT cr = ScreenClientRect(hwnd);
     area.offset(cr.left, cr.top);
     RectSet visible = VisibleRegion(hwnd, true, false);
@@ -210,7 +209,6 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
 
 void EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     if (paint && paint->hdc) FreeWindowDC(paint->hdc);
-    if (Window* w = Find(hwnd)) w->painting = false;
     ShowCaretAfterPainting(hwnd);
 }
 

@@ -28,4 +28,6 @@ bool HostCloseRequested() {
 
 // A program asking to end the session: the same questions as when the host ends it.
 // FALSE when a window refused; when all agreed the message loop ends (Windows would not return at all).
-BOOL ExitWindows(DWORD, UINT) { return orv::user::HostCloseRequested() ? TRUE : FALSE; }
+BOOL ExitWindows(DWORD, UINT) {
+    return orv::user::HostCloseRequested() ? TRUE : FALSE;
+}

@@ -165,7 +165,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
         handed_on = ActivateOtherWindow(hwnd, show);
     if (!handed_on && !child && minimizing && s.active == hwnd && s.focus && IsDescendant(hwnd, s.focus))
         SetFocus(0); // an active icon has no focus; keys come to it as WM_SYSKEY... messages
-    else if (!child && iconic_before && !IsIconic(hwnd) && s.active == hwnd && (!s.focus || TopLevelOf(s.focus) != hwnd))
+    else if (!child && iconic_before && !IsIconic(hwnd) && s.active == hwnd &&
+             (!s.focus || TopLevelOf(s.focus) != hwnd))
         SetFocus(hwnd); // an active icon restored takes the focus back
     if (!(w = Find(hwnd))) return was_visible;
     if (w->need_size && show) {

@@ -58,7 +58,6 @@ struct Window {
     bool frame_pending = false; // the frame wants WM_NCPAINT
     bool redraw = true;         // WM_SETREDRAW
     bool destroying = false;    // WM_DESTROY has been sent
-    bool painting = false;      // between BeginPaint and EndPaint
     bool frame_active = false;  // WM_NCACTIVATE's state: the caption shows active
 };
 
@@ -91,7 +90,6 @@ struct State {
     HWND focus = 0;
     HWND active = 0;
     HWND capture = 0;
-    bool capture_nonclient = false; // the capture was taken by a frame drag
     int screen_width = 1024;
     int screen_height = 768;
 };

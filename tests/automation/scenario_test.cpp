@@ -150,6 +150,27 @@ dump
     }
 }
 
+TEST(AutomationScenario, KeysWorkTheMenusAsAKeyboardWould) {
+    // Alt+letter comes as WM_SYSKEYDOWN and WM_SYSCHAR; Alt alone and F10 select the menu bar.
+    RunResult run = RunScript("testapp", R"(key Alt+O
+key C
+dump
+key Alt
+key Enter Enter
+dump
+key F10 Right Right Enter
+dump
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    const char* const expected[] = {"command 201", "command 101", "command 301"};
+    for (std::size_t i = 0; i < dumps.size(); ++i) {
+        EXPECT_EQ(Child(TopLevel(dumps[i], "Test App"), 12).at("text"), expected[i]) << i;
+    }
+    EXPECT_EQ(TopLevel(dumps[0], "Test App").at("menu")[1].at("items")[0].at("checked"), true);
+}
+
 TEST(AutomationScenario, DragsMakeAtLeastThreeMovesAndDoubleClicksAreDoubleClicks) {
     RunResult run = RunScript("testapp", R"(drag "Test App"/10 10 10 "Test App"/10 110 60
 dump

@@ -12,6 +12,13 @@ LRESULT CALLBACK RecorderProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         Recorded::notes.push_back(
             {static_cast<int>(wparam), static_cast<HWND>(LOWORD(lparam)), HIWORD(lparam)});
         return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        // A scroll bar control's request, kept as a notification of id -msg: code, and the bar.
+        Recorded::notes.push_back(
+            {-static_cast<int>(msg), static_cast<HWND>(HIWORD(lparam)), static_cast<UINT>(wparam)});
+        Recorded::scroll_positions.push_back(static_cast<std::int16_t>(LOWORD(lparam)));
+        return 0;
     case WM_DRAWITEM: {
         const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
         Recorded::draws.push_back({d->CtlType, d->CtlID, static_cast<std::int16_t>(d->itemID), d->itemAction,
@@ -42,6 +49,7 @@ void ControlTest::SetUp() {
         registered = true;
     }
     Recorded::notes.clear();
+    Recorded::scroll_positions.clear();
     Recorded::draws.clear();
     Recorded::measure_height = 0;
     Recorded::measured = 0;

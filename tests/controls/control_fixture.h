@@ -33,8 +33,9 @@ struct DrawRequest {
 struct Recorded {
     static inline std::vector<Notification> notes;
     static inline std::vector<DrawRequest> draws;
-    static inline int measure_height = 0; // 0: leave WM_MEASUREITEM's default
-    static inline int measured = 0;       // WM_MEASUREITEM requests heard
+    static inline std::vector<int> scroll_positions; // the position each WM_VSCROLL/WM_HSCROLL carried
+    static inline int measure_height = 0;            // 0: leave WM_MEASUREITEM's default
+    static inline int measured = 0;                  // WM_MEASUREITEM requests heard
 };
 
 class ControlTest : public testing::Test {

@@ -251,6 +251,10 @@ TEST_F(ListBoxTest, HoldingTheMouseOnTheScrollArrowKeepsScrolling) {
     }
     EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), held);
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR); // scrolling selects nothing
+    // The bar stays in step with the top line.
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), held);
+    SendMessage(list, LB_SETTOPINDEX, 3, 0);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 3);
 }
 
 } // namespace

@@ -133,6 +133,35 @@ TEST_P(Screenshots, LaidOutWithTheThreeDLook) {
     Pump();
 }
 
+// A message box of the program's kind: question icon, two lines, three buttons, the 3-D look.
+TEST_F(Screenshots, AMessageBox) {
+    bool written = false;
+    std::uint32_t ground = 0;
+    const std::filesystem::path dir = std::filesystem::path(ORV_TEST_BINARY_DIR) / "dialog_screenshots";
+    std::filesystem::create_directories(dir);
+    orv::user::SetIdleHook([&]() {
+        const HWND box = GetActiveWindow();
+        if (!written && box) {
+            written = WriteDialogPng(box, (dir / "MESSAGE_BOX.png").string());
+            POINT corner{1, 1};
+            ClientToScreen(box, &corner);
+            ground = PixelAt(corner.x, corner.y);
+            orv::user::InjectKey(VK_ESCAPE, true);
+            orv::user::InjectKey(VK_ESCAPE, false);
+        }
+        return 0;
+    });
+    const int result =
+        MessageBox(0,
+                   "There is not enough memory to store the notes.\nDo you want to keep the card "
+                   "without the notes?",
+                   "Adding Card", MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
+    orv::user::SetIdleHook(nullptr);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ground, Rgb(GetSysColor(COLOR_BTNFACE)));
+}
+
 INSTANTIATE_TEST_SUITE_P(OrvcardsDialogs, Screenshots, testing::ValuesIn(kDialogs),
                          [](const auto& param_info) { return std::string(param_info.param); });
 

@@ -16,6 +16,18 @@ TEST(HandleTable, HandlesAreNonZeroAndFindTheirObject) {
     EXPECT_EQ(*t.get(a), 1);
     EXPECT_EQ(*t.get(b), 2);
     EXPECT_EQ(t.get(0), nullptr);
+    // Never a small number such as a class brush's COLOR_x + 1.
+    EXPECT_GE(a, 1u << 12);
+    EXPECT_EQ(t.get(a & Table::kIndexMask), nullptr);
+}
+
+TEST(HandleTable, GenerationsWrapWithoutEverGivingAHandleBelowTheIndexRange) {
+    orv::HandleTable<int, 14> t; // 3 generations
+    for (int round = 0; round < 10; ++round) {
+        const auto h = t.add(std::make_unique<int>(round));
+        ASSERT_GE(h, 1u << 14);
+        ASSERT_TRUE(t.remove(h));
+    }
 }
 
 TEST(HandleTable, AFreedHandleIsStaleEvenWhenItsSlotIsReused) {

@@ -204,6 +204,9 @@ TEST(GraphicalButton, NewPictureNameRepaintsTheSameDoesNot) {
     RECT r;
     GetWindowRect(gpb, &r);
     EXPECT_EQ(r.right - r.left, first.w) << "the size stays";
+    SetWindowText(gpb, "NO_SUCH_BITMAP");
+    test::Pump();
+    EXPECT_EQ(ClientPixel(child, differs.x, differs.y), Px(GetSysColor(COLOR_BTNFACE))) << "a plain face";
     SetWindowLong(gpb, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(g_gpb_proc));
 }
 

@@ -102,3 +102,36 @@ TEST_F(HitTest, ADialogFrameAndAnIcon) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HitTest, WindowFromPointSkipsHiddenAndDisabledChildrenChildWindowFromPointDoesNot) {
+    const HWND main = Make(WS_POPUP | WS_VISIBLE, 0, 0); // client from (100,100), no frame
+    const HWND shown = CreateWindow("Recorder", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, main,
+                                    static_cast<HMENU>(1), 0, nullptr);
+    const HWND hidden =
+        CreateWindow("Recorder", "", WS_CHILD, 100, 10, 50, 50, main, static_cast<HMENU>(2), 0, nullptr);
+    const HWND disabled = CreateWindow("Recorder", "", WS_CHILD | WS_VISIBLE | WS_DISABLED, 200, 10, 50, 50,
+                                       main, static_cast<HMENU>(3), 0, nullptr);
+    EXPECT_EQ(WindowFromPoint(POINT{120, 120}), shown);
+    EXPECT_EQ(WindowFromPoint(POINT{220, 120}), main);
+    EXPECT_EQ(WindowFromPoint(POINT{320, 120}), main);
+    EXPECT_EQ(WindowFromPoint(POINT{5, 5}), GetDesktopWindow());
+    EXPECT_EQ(ChildWindowFromPoint(main, POINT{120, 20}), hidden);
+    EXPECT_EQ(ChildWindowFromPoint(main, POINT{220, 20}), disabled);
+    EXPECT_EQ(ChildWindowFromPoint(main, POINT{5, 5}), main);
+    EXPECT_EQ(ChildWindowFromPoint(main, POINT{-5, 5}), 0);
+
+    POINT pts[2] = {{0, 0}, {5, 7}};
+    MapWindowPoints(shown, disabled, pts, 2);
+    EXPECT_EQ(pts[0].x, 10 - 200);
+    EXPECT_EQ(pts[1].y, 7);
+    POINT p{1, 2};
+    ClientToScreen(shown, &p);
+    EXPECT_EQ(p.x, 111);
+    EXPECT_EQ(p.y, 112);
+    ScreenToClient(disabled, &p);
+    EXPECT_EQ(p.x, -189);
+}
+
+} // namespace
