@@ -125,6 +125,21 @@ TEST(Compiler, DialogStatementsSetTheTemplate) {
     EXPECT_TRUE(file.dialogs[1].controls.empty());
 }
 
+TEST(Compiler, ExpressionsAreWorkedOutIn32Bits) {
+    struct Case {
+        const char* expression;
+        int value;
+    } cases[] = {
+        {"0x7FFFFFFF + 1", INT32_MIN},
+        {"0x7FFFFFFF * 0x7FFFFFFF * 4", 4}, // the first product wraps to 1
+        {"-(0 - 0x7FFFFFFF - 1) * 0x10000 * 0x10000", 0},
+    };
+    for (const Case& c : cases) {
+        const ResourceFile file = Compile(std::string("X DIALOG ") + c.expression + ", 0, 1, 1 BEGIN END\n");
+        EXPECT_EQ(file.dialogs[0].x, c.value) << c.expression;
+    }
+}
+
 TEST(Compiler, MenusKeepTheirTreeAndOptions) {
     const ResourceFile file =
         Compile("M MENU\nBEGIN\n"
@@ -231,6 +246,10 @@ TEST(Compiler, BadInputIsReportedWithFileAndLine) {
         {"X DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", 1 / 0, 2, 3, 4, 5\nEND\n",
          "/tmp/test.rc:3: division by zero"},
         {"X\n", "/tmp/test.rc:2: resource \"X\" without a type"},
+        {"X DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", 99999999999999999999, 2, 3, 4, 5\nEND\n",
+         "/tmp/test.rc:3: the number \"99999999999999999999\" does not fit in 32 bits"},
+        {"X DIALOG 0x100000000, 0, 1, 1\nBEGIN\nEND\n",
+         "/tmp/test.rc:1: the number \"0x100000000\" does not fit in 32 bits"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.input);

@@ -51,6 +51,8 @@ TEST(Xpm, MalformedPicturesAreRefusedWithTheirLine) {
         {Xpm("1 1 1 1", "\". c chartreuse\",\n\".\"\n"), "bad.xpm:5: unknown colour \"chartreuse\""},
         {Xpm("1 2 1 1", "\". c #000000\",\n\".\"\n"),
          "bad.xpm:6: XPM has fewer lines than its values line says"},
+        {Xpm("1 1 2147483647 1", "\". c #000000\",\n\".\"\n"),
+         "bad.xpm:6: XPM has fewer lines than its values line says"},
         {Xpm("2 2 1 1 5 0", "\". c #000000\",\n\"..\",\n\"..\"\n"),
          "bad.xpm:4: the hot spot lies outside the picture"},
         {Xpm("0 1 1 1", "\". c #000000\",\n\".\"\n"), "bad.xpm:4: bad XPM values line"},

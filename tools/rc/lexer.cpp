@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -209,6 +210,7 @@ Token Lexer::scan_token(const std::string& text, std::size_t& pos, const Locatio
         return token;
     }
     if (std::isdigit(static_cast<unsigned char>(c))) {
+        const std::size_t written = pos;
         std::size_t start = pos;
         int base = 10;
         if (c == '0' && pos + 1 < text.size() && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
@@ -226,9 +228,16 @@ Token Lexer::scan_token(const std::string& text, std::size_t& pos, const Locatio
         if (pos < text.size() && IsIdentifierChar(text[pos]))
             throw CompileError(where, "bad number \"" + text.substr(start, pos - start + 1) + "\"");
         if (digits.empty()) throw CompileError(where, "bad number");
-        std::size_t used = 0;
-        token.value = std::stol(digits, &used, base);
-        if (used != digits.size()) throw CompileError(where, "bad number \"" + digits + "\"");
+        // Numbers are 32-bit, as in the resource compilers of Windows; a longer one is refused
+        // rather than cut.
+        unsigned long value = 0;
+        const char* digits_end = digits.data() + digits.size();
+        const auto [end, error] = std::from_chars(digits.data(), digits_end, value, base);
+        if (end != digits_end) throw CompileError(where, "bad number \"" + digits + "\"");
+        if (error != std::errc() || value > 0xFFFFFFFFul)
+            throw CompileError(where, "the number \"" + text.substr(written, pos - written) +
+                                          "\" does not fit in 32 bits");
+        token.value = static_cast<long>(value);
         token.kind = TokenKind::Number;
         token.text = text.substr(start, pos - start);
         return token;

@@ -85,6 +85,13 @@ std::string Describe(const Token& token) {
     return token.kind == TokenKind::End ? "the end of the file" : "\"" + token.text + "\"";
 }
 
+// Expressions are worked out in 32 bits, as the resource compilers of Windows work them out: each
+// value and each step's result wraps to 32 bits, so the 64-bit arithmetic on them cannot overflow.
+static_assert(sizeof(long) == 8);
+long Wrap32(long value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
 int ToId(long value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }
@@ -151,15 +158,15 @@ private:
     // ---- expressions ----
     long primary() {
         const Token token = next();
-        if (token.kind == TokenKind::Number) return token.value;
+        if (token.kind == TokenKind::Number) return Wrap32(token.value);
         if (token.kind == TokenKind::Identifier) {
             if (Is(token, "NOT")) return ~primary();
             const auto builtin = BuiltinNames().find(token.text);
             if (builtin == BuiltinNames().end()) fail(token, "unknown name \"" + token.text + "\"");
-            return builtin->second;
+            return Wrap32(builtin->second);
         }
         if (token.kind == TokenKind::Punct) {
-            if (token.text == "-") return -primary();
+            if (token.text == "-") return Wrap32(-primary());
             if (token.text == "~") return ~primary();
             if (token.text == "(") {
                 const long value = expression();
@@ -175,18 +182,18 @@ private:
             if (accept("|"))
                 value |= primary();
             else if (accept("+"))
-                value += primary();
+                value = Wrap32(value + primary());
             else if (accept("-"))
-                value -= primary();
+                value = Wrap32(value - primary());
             else if (accept("&"))
                 value &= primary();
             else if (accept("*"))
-                value *= primary();
+                value = Wrap32(value * primary());
             else if (accept("/")) {
                 const Token at = peek();
                 const long divisor = primary();
                 if (divisor == 0) fail(at, "division by zero");
-                value /= divisor;
+                value = Wrap32(value / divisor);
             } else
                 return value;
         }

@@ -115,7 +115,8 @@ Picture ReadXpm(const std::string& text, const std::string& file) {
             picture.hot_y = y;
         }
     }
-    if (static_cast<int>(strings.size()) < 1 + colours + picture.height)
+    // Counted in size_t: the values line may claim any number of colours.
+    if (strings.size() < 1 + static_cast<std::size_t>(colours) + static_cast<std::size_t>(picture.height))
         throw CompileError({file, strings.back().line}, "XPM has fewer lines than its values line says");
 
     struct Entry {
