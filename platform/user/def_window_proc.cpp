@@ -192,7 +192,12 @@ LRESULT OnSysKeyUp(HWND hwnd, WPARAM vk, LPARAM) {
 }
 
 LRESULT OnSysChar(HWND hwnd, WPARAM ch, LPARAM lparam) {
+    if (ch == '\r' && IsIconic(hwnd)) {
+        PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0); // Enter on an active icon opens it
+        return 0;
+    }
     if (!(lparam & (1 << 29))) {
+        if (ch == VK_ESCAPE) return 0;
         MessageBeep(0); // a system character without Alt: a key typed into an icon
         return 0;
     }

@@ -403,6 +403,11 @@ TEST_F(Behaviour, TheOnlyWindowMinimizedStaysActiveWithoutFocus) {
     u::InjectKey('X', false);
     Pump();
     EXPECT_EQ(Heard_(kMain, WM_SYSKEYDOWN, WM_SYSKEYDOWN).size(), 1u);
+    u::InjectKey(VK_RETURN, true);
+    u::InjectKey(VK_RETURN, false);
+    Pump();
+    EXPECT_FALSE(IsIconic(w)); // Enter opens the active icon
+    EXPECT_EQ(GetFocus(), w);
 }
 
 TEST_F(Behaviour, ARightClickOnTheFrameIsANonClientMessageWithItsHitCode) {
