@@ -173,8 +173,10 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     EXPECT_EQ(program.Line(3), "resized");
 
     // What the host display shows, for a reviewer to look at.
-    std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
-    EXPECT_EQ(Shell("import -window root '" + shot + "'"), 0);
+    if (std::string import = ORV_IMPORT_PROGRAM; !import.empty()) {
+        std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
+        EXPECT_EQ(Shell(import + " -window root '" + shot + "'"), 0);
+    }
 
     EXPECT_EQ(program.Finish(), 0) << program.Errors();
 }
