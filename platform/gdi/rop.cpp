@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orv::gdi {
 
 namespace {
@@ -269,13 +273,41 @@ constexpr RopFormula kFormulas[256] = {
     /* 0xFF WHITENESS   */ [](Px, Px, Px) -> Px { return ~0u; },
 };
 
+// Copies a row. glibc copies rows of a few kilobytes with "rep movsb", which runs ten to twenty
+// times slower when source and destination lie (nearly) a multiple of 4 KB apart, as the same rows of
+// two page-aligned bitmaps do; such rows go through a plain vector loop instead.
+void CopyRow(Px* dst, const Px* src, int count) {
+#if defined(__SSE2__)
+    const auto distance =
+        (reinterpret_cast<std::uintptr_t>(dst) - reinterpret_cast<std::uintptr_t>(src)) & 4095;
+    const bool near_4k = distance < 256 || distance > 4096 - 256;
+    if (near_4k && (dst <= src || dst >= src + count)) { // and a forward copy is safe
+        int i = 0;
+        for (; i + 16 <= count; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 12));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), d);
+        }
+        for (; i < count; ++i)
+            dst[i] = src[i];
+        return;
+    }
+#endif
+    std::memmove(dst, src, static_cast<std::size_t>(count) * sizeof(Px));
+}
+
 // One row loop per operation, with the formula inlined, so every operation runs at the speed of a
 // plain loop the compiler can vectorise; source and pattern are read only when the formula uses them.
 template <std::size_t I> void Row(Px* dst, const Px* src, const Px* pattern, int count) {
     constexpr RopFormula f = kFormulas[I];
     constexpr auto i8 = static_cast<std::uint8_t>(I);
     if constexpr (I == 0xCC) {
-        std::memmove(dst, src, static_cast<std::size_t>(count) * sizeof(Px));
+        CopyRow(dst, src, count);
     } else if constexpr (!RopUsesSource(i8) && !RopUsesDest(i8)) {
         // Pattern or constant fills: write the row's eight pixels over and over.
         int i = 0;

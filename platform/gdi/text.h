@@ -22,7 +22,7 @@ int RunWidth(DeviceContext& dc, RealizedFont& font, std::string_view text);
 int DrawRun(DeviceContext& dc, RealizedFont& font, POINT at, std::string_view text, bool opaque,
             const RECT* clip = nullptr, const int* advances = nullptr, int underline_at = -1);
 
-// Surface lengths to logical and back, along x and y.
+// Surface lengths in logical units, along x and y.
 int LogicalWidth(DeviceContext& dc, int surface_width);
 int LogicalHeight(DeviceContext& dc, int surface_height);
 

@@ -50,6 +50,7 @@ LRESULT OnSetCursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
     if (!w) return FALSE;
     // A child lets its parent decide first.
     if ((w->style & WS_CHILD) && Send(w->parent, WM_SETCURSOR, wparam, lparam)) return TRUE;
+    if (!(w = Find(hwnd))) return FALSE;
     const int hit = static_cast<std::int16_t>(LOWORD(lparam));
     const UINT msg = HIWORD(lparam);
     switch (hit) {
@@ -102,8 +103,8 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lparam) {
         if (TrackCaptionButton(hwnd, HTMINBUTTON)) Send(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lparam);
         break;
     case HTMAXBUTTON:
-        if (TrackCaptionButton(hwnd, HTMAXBUTTON))
-            Send(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lparam);
+        if (TrackCaptionButton(hwnd, HTMAXBUTTON)) // its loop may have ended the window
+            Send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lparam);
         break;
     case HTVSCROLL: Send(hwnd, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lparam); break;
     case HTHSCROLL: Send(hwnd, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lparam); break;
@@ -191,7 +192,12 @@ LRESULT OnSysKeyUp(HWND hwnd, WPARAM vk, LPARAM) {
 }
 
 LRESULT OnSysChar(HWND hwnd, WPARAM ch, LPARAM lparam) {
+    if (ch == '\r' && IsIconic(hwnd)) {
+        PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0); // Enter on an active icon opens it
+        return 0;
+    }
     if (!(lparam & (1 << 29))) {
+        if (ch == VK_ESCAPE) return 0;
         MessageBeep(0); // a system character without Alt: a key typed into an icon
         return 0;
     }

@@ -24,7 +24,9 @@ using namespace std::chrono_literals;
 // The program with its script on a pipe and its output in a file.
 class HostProgram {
 public:
-    HostProgram(const std::filesystem::path& dir) : out_(dir / "out"), err_(dir / "err") {
+    // With the screen's size and the host pixels per screen pixel.
+    HostProgram(const std::filesystem::path& dir, const char* screen = "1024x768", const char* scale = "1")
+        : out_(dir / "out"), err_(dir / "err") {
         int pipe_fds[2];
         if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe");
         std::string program = std::string(ORV_TEST_BINARY_DIR) + "/bin/testapp";
@@ -43,8 +45,8 @@ public:
             const char* asan = std::getenv("ASAN_OPTIONS");
             setenv("ASAN_OPTIONS",
                    ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
-            execl(program.c_str(), program.c_str(), "--config", config.c_str(), "--scale", "1", "--script",
-                  "-", static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), "--config", config.c_str(), "--screen", screen, "--scale",
+                  scale, "--script", "-", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipe_fds[0]);
@@ -171,9 +173,31 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     EXPECT_EQ(program.Line(3), "resized");
 
     // What the host display shows, for a reviewer to look at.
-    std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
-    EXPECT_EQ(Shell("import -window root '" + shot + "'"), 0);
+    if (std::string import = ORV_IMPORT_PROGRAM; !import.empty()) {
+        std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
+        EXPECT_EQ(Shell(import + " -window root '" + shot + "'"), 0);
+    }
 
+    EXPECT_EQ(program.Finish(), 0) << program.Errors();
+}
+
+TEST(HostWindow, AScaledScreenTakesTheMouseWhereItShows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    TempDir dir;
+    HostProgram program(dir.path(), "640x480", "2");
+    program.Send("wait \"Test App\"\ndump\n");
+    json first = json::parse(program.Line(0));
+    EXPECT_EQ(first.at("screen"), json::array({640, 480}));
+    json rect = Child(Main(first), 10).at("rect");
+    int x = rect[0].get<int>() + 31, y = rect[1].get<int>() + 21; // client point 30 20
+    std::string window = "$(xdotool search --sync --name '^testapp$' | head -1)";
+    ASSERT_EQ(Shell("xdotool getwindowgeometry " + window + " | grep -q 'Geometry: 1280x960'"), 0)
+        << "the host window is the screen at twice its size";
+    ASSERT_EQ(Shell("xdotool mousemove --window " + window + " " + std::to_string(2 * x) + " " +
+                    std::to_string(2 * y) + " click 1"),
+              0);
+    program.Send("wait \"Test App\"/\"click 30 20\" 10\necho clicked\n");
+    EXPECT_EQ(program.Line(1), "clicked");
     EXPECT_EQ(program.Finish(), 0) << program.Errors();
 }
 

@@ -295,6 +295,26 @@ TEST(DcState, SaveAndRestoreWhole) {
     EXPECT_TRUE(DeleteObject(red));
 }
 
+// RestoreDC puts back the bitmap selected when the state was saved and frees the one selected since.
+TEST(DcState, RestoreReselectsTheSavedBitmap) {
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP a = CreateBitmap(2, 1, 1, 32, nullptr), b = CreateBitmap(3, 1, 1, 32, nullptr);
+    HGDIOBJ original = SelectObject(dc, a);
+    SaveDC(dc);
+    EXPECT_EQ(SelectObject(dc, b), a);
+    EXPECT_FALSE(DeleteObject(b)); // selected
+    RestoreDC(dc, -1);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2); // drawing goes to a again
+    HDC other = CreateCompatibleDC(0);
+    EXPECT_NE(SelectObject(other, b), 0); // b is free for another DC
+    SelectObject(other, GetStockObject(WHITE_BRUSH));
+    DeleteDC(other);
+    EXPECT_TRUE(DeleteObject(b)); // and deletable once that DC is gone
+    SelectObject(dc, original);
+    DeleteDC(dc);
+    EXPECT_TRUE(DeleteObject(a));
+}
+
 TEST(Objects, SelectedObjectsAndStaleHandles) {
     Canvas c(2, 2);
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));

@@ -403,6 +403,11 @@ TEST_F(Behaviour, TheOnlyWindowMinimizedStaysActiveWithoutFocus) {
     u::InjectKey('X', false);
     Pump();
     EXPECT_EQ(Heard_(kMain, WM_SYSKEYDOWN, WM_SYSKEYDOWN).size(), 1u);
+    u::InjectKey(VK_RETURN, true);
+    u::InjectKey(VK_RETURN, false);
+    Pump();
+    EXPECT_FALSE(IsIconic(w)); // Enter opens the active icon
+    EXPECT_EQ(GetFocus(), w);
 }
 
 TEST_F(Behaviour, ARightClickOnTheFrameIsANonClientMessageWithItsHitCode) {
@@ -534,6 +539,61 @@ TEST(Rectangles, HelpersKeepTheRightAndBottomEdgesOutside) {
     InflateRect(&a, 2, 3);
     EXPECT_EQ(a.left, -2);
     EXPECT_EQ(a.bottom, 13);
+}
+
+} // namespace
+
+namespace {
+
+LRESULT SelfDestroyingProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_CREATE && reinterpret_cast<CREATESTRUCT*>(lparam)->lpCreateParams) return -1;
+    if (msg == WM_LBUTTONDOWN || msg == WM_NCLBUTTONDOWN || msg == WM_ACTIVATE) {
+        if (msg != WM_ACTIVATE || LOWORD(wparam) != WA_INACTIVE) {
+            DestroyWindow(hwnd);
+            return 0;
+        }
+    }
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+TEST_F(Behaviour, WindowsThatEndThemselvesMidwayLeaveNoStaleHandleBehind) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = SelfDestroyingProc;
+    wc.lpszClassName = "SelfDestroying";
+    RegisterClass(&wc);
+    // WM_CREATE answering -1: no window.
+    int refuse = 1;
+    EXPECT_EQ(CreateWindow("SelfDestroying", "", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, 0, 0, 0, &refuse), 0);
+    // Ending itself as it is activated by being shown, and as it is clicked.
+    const HWND shown = CreateWindow("SelfDestroying", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, 0,
+                                    0, 0, nullptr);
+    EXPECT_FALSE(IsWindow(shown));
+    EXPECT_EQ(SendMessage(shown, WM_USER, 0, 0), 0);
+    EXPECT_FALSE(SetWindowPos(shown, 0, 1, 1, 1, 1, 0));
+    const HWND owner = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 300, 300, 200, 150);
+    const HWND clicked = CreateWindow("SelfDestroying", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, owner,
+                                      static_cast<HMENU>(1), 0, nullptr);
+    ASSERT_TRUE(IsWindow(clicked));
+    Click(At(clicked, 5, 5));
+    EXPECT_FALSE(IsWindow(clicked));
+    EXPECT_TRUE(IsWindow(owner));
+    EXPECT_EQ(GetDlgItem(owner, 1), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Behaviour, HidingTakesTheFocusAndActivationAway) {
+    const HWND other = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300, 200, 150);
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const HWND child = Make(kChild, WS_CHILD | WS_VISIBLE, main, 10, 10, 50, 50, 1);
+    SetFocus(child);
+    SetWindowPos(child, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(GetFocus(), main);
+    SetWindowPos(main, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
 }
 
 } // namespace

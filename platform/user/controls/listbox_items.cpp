@@ -32,16 +32,17 @@ std::size_t ListBoxItems::cost(std::string_view text) const {
 int ListBoxItems::place(int index, std::string_view text, LPARAM data) {
     if (count() >= kListBoxMaxLines || used_ + cost(text) > capacity_) return kErrSpace;
     used_ += cost(text);
-    lines_.insert(lines_.begin() + index, Line{has_strings_ ? std::string(text) : std::string(), data});
+    lines_.insert(lines_.begin() + index,
+                  std::make_unique<Line>(Line{has_strings_ ? std::string(text) : std::string(), data}));
     if (selection_ >= index) ++selection_;
     return index;
 }
 
 int ListBoxItems::add(std::string_view text, LPARAM data) {
     if (!sorted_ || !has_strings_) return place(count(), text, data);
-    const auto at =
-        std::upper_bound(lines_.begin(), lines_.end(), text,
-                         [](std::string_view t, const Line& l) { return CompareNoCase(t, l.text) < 0; });
+    const auto at = std::upper_bound(
+        lines_.begin(), lines_.end(), text,
+        [](std::string_view t, const std::unique_ptr<Line>& l) { return CompareNoCase(t, l->text) < 0; });
     return place(static_cast<int>(at - lines_.begin()), text, data);
 }
 
@@ -53,7 +54,7 @@ int ListBoxItems::insert(int index, std::string_view text, LPARAM data) {
 
 int ListBoxItems::remove(int index) {
     if (!valid(index)) return kErr;
-    used_ -= cost(lines_[static_cast<std::size_t>(index)].text);
+    used_ -= cost(lines_[static_cast<std::size_t>(index)]->text);
     lines_.erase(lines_.begin() + index);
     if (selection_ == index)
         selection_ = -1;
@@ -72,7 +73,7 @@ void ListBoxItems::clear() {
 
 bool ListBoxItems::set_data(int index, LPARAM data) {
     if (!valid(index)) return false;
-    lines_[static_cast<std::size_t>(index)].data = data;
+    lines_[static_cast<std::size_t>(index)]->data = data;
     return true;
 }
 

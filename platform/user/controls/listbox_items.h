@@ -6,6 +6,7 @@
 #include "wintypes.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ public:
 
     int count() const { return static_cast<int>(lines_.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
-    const std::string& text(int index) const { return lines_[static_cast<std::size_t>(index)].text; }
-    LPARAM data(int index) const { return lines_[static_cast<std::size_t>(index)].data; }
+    const std::string& text(int index) const { return lines_[static_cast<std::size_t>(index)]->text; }
+    LPARAM data(int index) const { return lines_[static_cast<std::size_t>(index)]->data; }
     bool set_data(int index, LPARAM data);
 
     // First line from the one after `after` (wrapping past the end; -1 or an index out of range starts
@@ -77,13 +78,14 @@ private:
     int place(int index, std::string_view text, LPARAM data);
     template <typename Match> int find_from(int after, Match match) const;
 
-    std::vector<Line> lines_; // in display order
-    bool sorted_;             // LBS_SORT
-    bool has_strings_;        // LBS_HASSTRINGS, or not owner-draw
-    std::size_t capacity_;    // bytes of line storage allowed
-    std::size_t used_ = 0;    // bytes of line storage taken
-    int selection_ = -1;      // selected line, -1 = none
-    int top_ = 0;             // first visible line
+    // In display order. Pointers, so that inserting into a long list moves eight bytes a line.
+    std::vector<std::unique_ptr<Line>> lines_;
+    bool sorted_;          // LBS_SORT
+    bool has_strings_;     // LBS_HASSTRINGS, or not owner-draw
+    std::size_t capacity_; // bytes of line storage allowed
+    std::size_t used_ = 0; // bytes of line storage taken
+    int selection_ = -1;   // selected line, -1 = none
+    int top_ = 0;          // first visible line
 };
 
 } // namespace orv::controls
