@@ -581,3 +581,19 @@ TEST_F(Behaviour, WindowsThatEndThemselvesMidwayLeaveNoStaleHandleBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Behaviour, HidingTakesTheFocusAndActivationAway) {
+    const HWND other = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300, 200, 150);
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const HWND child = Make(kChild, WS_CHILD | WS_VISIBLE, main, 10, 10, 50, 50, 1);
+    SetFocus(child);
+    SetWindowPos(child, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(GetFocus(), main);
+    SetWindowPos(main, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+}
+
+} // namespace
