@@ -122,6 +122,7 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
         if (idle == 0) continue; // the hook did something and wants another look
         backend::WaitForEvents(WaitTimeout(idle));
     }
+    CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&m));
     if (msg) *msg = m;
     Remember(m);
     return true;

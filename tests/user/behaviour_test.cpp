@@ -597,3 +597,42 @@ TEST_F(Behaviour, HidingTakesTheFocusAndActivationAway) {
 }
 
 } // namespace
+
+namespace {
+
+HHOOK g_key_hook = 0, g_get_hook = 0;
+
+LRESULT SwallowQ(int code, WPARAM vk, LPARAM lparam) {
+    if (code >= 0 && vk == 'Q') return 1;
+    return CallNextHookEx(g_key_hook, code, vk, lparam);
+}
+
+LRESULT AToB(int code, WPARAM flags, LPARAM lparam) {
+    auto* m = reinterpret_cast<MSG*>(lparam);
+    if (code >= 0 && m->message == WM_CHAR && m->wParam == 'a') m->wParam = 'b';
+    return CallNextHookEx(g_get_hook, code, flags, lparam);
+}
+
+TEST_F(Behaviour, KeyboardAndGetMessageHooksSeeKeysAndMessagesFirst) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    ASSERT_EQ(GetFocus(), main);
+    EXPECT_EQ(SetWindowsHookEx(WH_CBT, SwallowQ, 0, 0), 0); // not a kind this system calls
+    g_key_hook = SetWindowsHookEx(WH_KEYBOARD, SwallowQ, 0, 0);
+    g_get_hook = SetWindowsHookEx(WH_GETMESSAGE, AToB, 0, 0);
+    ASSERT_TRUE(g_key_hook && g_get_hook);
+    ClearLog();
+    for (UINT vk : {'Q', 'A', 'Z'}) {
+        u::InjectKey(vk, true);
+        u::InjectKey(vk, false);
+    }
+    Pump();
+    std::string typed;
+    for (const Heard& h : Log())
+        if (h.msg == WM_CHAR) typed += static_cast<char>(h.wparam);
+    EXPECT_EQ(typed, "bz");
+    EXPECT_EQ(GetKeyState('Q') & 0x8000, 0); // its release was swallowed too, yet the key is up
+    UnhookWindowsHookEx(g_key_hook);
+    UnhookWindowsHookEx(g_get_hook);
+}
+
+} // namespace
