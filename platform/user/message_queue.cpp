@@ -2,6 +2,7 @@
 // Windows does, and the wait that sleeps on host input, timers and watched descriptors when there is
 // nothing to retrieve. Modal loops are simply GetMessage loops inside a window procedure.
 #include "backend/backend.h"
+#include "user/caret.h"
 #include "user/driver_hooks.h"
 #include "user/paint.h"
 #include "user/queue.h"
@@ -98,8 +99,8 @@ int RunIdle() {
 int WaitTimeout(int idle_answer) {
     int timeout = idle_answer;
     if (!backend::Current().virtual_clock()) {
-        const long due = NextTimerDue();
-        if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
+        for (const long due : {NextTimerDue(), CaretBlinkDue()})
+            if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
     }
     return timeout;
 }
@@ -108,6 +109,7 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
     MSG m{};
     for (;;) {
         if (Look(&m, hwnd, lo, hi, remove)) break;
+        BlinkCaretIfDue();
         const int idle = RunIdle();
         if (Look(&m, hwnd, lo, hi, remove)) break;
         if (!wait) {
