@@ -636,3 +636,27 @@ TEST_F(Behaviour, KeyboardAndGetMessageHooksSeeKeysAndMessagesFirst) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Behaviour, OwnedWindowsHideWhileTheirOwnerIsAnIcon) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const HWND tool = Make(kPopup, WS_POPUP | WS_CAPTION | WS_VISIBLE, main, 400, 10, 150, 100);
+    const HWND closed = Make(kOther, WS_POPUP | WS_CAPTION, main, 400, 200, 150, 100); // never shown
+    ClearLog();
+    ShowWindow(main, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(tool));
+    auto notes = Heard_(kPopup, WM_SHOWWINDOW, WM_SHOWWINDOW);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].lparam, SW_PARENTCLOSING);
+    EXPECT_TRUE(Heard_(kOther, WM_SHOWWINDOW, WM_SHOWWINDOW).empty());
+    ClearLog();
+    ShowWindow(main, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(tool));
+    EXPECT_FALSE(IsWindowVisible(closed)); // only those it hid come back
+    notes = Heard_(kPopup, WM_SHOWWINDOW, WM_SHOWWINDOW);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].lparam, SW_PARENTOPENING);
+}
+
+} // namespace
