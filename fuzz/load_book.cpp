@@ -52,15 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(f);
 
     // The loader's fast reader and ReadFileLine must cut the file into the same pieces.
-    for (int size : {kLineBufferSize, 7}) {
+    for (int buffer_size : {kLineBufferSize, 7}) {
         std::FILE* a = std::fopen(BookPath().c_str(), "rb");
         std::FILE* b = std::fopen(BookPath().c_str(), "rb");
         PieceReader reader(b);
         char slow[kLineBufferSize], fast[kLineBufferSize];
         for (;;) {
             BOOL slow_ended = FALSE, fast_ended = FALSE;
-            const bool got_slow = ReadFileLine(a, slow, size, &slow_ended) != nullptr;
-            const bool got_fast = reader.next(fast, size, &fast_ended) != nullptr;
+            const bool got_slow = ReadFileLine(a, slow, buffer_size, &slow_ended) != nullptr;
+            const bool got_fast = reader.next(fast, buffer_size, &fast_ended) != nullptr;
             if (got_slow != got_fast ||
                 (got_slow && (std::strcmp(slow, fast) != 0 || slow_ended != fast_ended)))
                 Fail("the two readers disagree");

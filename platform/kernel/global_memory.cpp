@@ -71,12 +71,14 @@ public:
         if (!admit(block->size, size)) return 0;
 
         const bool may_move = block->locks == 0 || (flags & GMEM_MOVEABLE);
+        // Counted in size_t: near 4 GB a quarter more no longer fits in 32 bits.
+        const std::size_t with_spare = std::size_t{size} + size / 4;
         if (move_on_realloc_ && may_move) {
             if (!move(*block, size, size)) return 0;
         } else if (size > block->reserved) {
             if (!may_move) return 0; // a locked block that must stay where it is cannot grow
-            if (!resize_in_place_or_move(*block, size + size / 4)) return 0;
-        } else if (block->reserved > size + size / 4 + 4096) {
+            if (!resize_in_place_or_move(*block, with_spare)) return 0;
+        } else if (block->reserved > with_spare + 4096) {
             // A block that shrank far keeps no large reserve: give the memory back.
             resize_in_place_or_move(*block, size);
         }

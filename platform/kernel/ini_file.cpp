@@ -120,21 +120,25 @@ std::vector<std::string> IniFile::sections() const {
     return names;
 }
 
-std::size_t IniFile::append_section(std::string_view section) {
+IniFile::Range IniFile::find_or_append_section(std::string_view section) {
+    if (const auto range = find_section(section)) return *range;
     while (!lines_.empty() && Trim(lines_.back()).empty())
         lines_.pop_back();
     if (!lines_.empty()) lines_.emplace_back();
     lines_.push_back("[" + std::string(section) + "]");
-    return lines_.size() - 1;
+    return Range{lines_.size() - 1, lines_.size()};
+}
+
+std::size_t IniFile::content_end(const Range& range) const {
+    std::size_t end = range.end;
+    while (end > range.header + 1 && Trim(lines_[end - 1]).empty())
+        --end;
+    return end;
 }
 
 bool IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
-    auto range = find_section(section);
-    if (!range) {
-        const std::size_t header = append_section(section);
-        range = Range{header, header + 1};
-    }
-    if (const auto index = find_key(*range, key)) {
+    const Range range = find_or_append_section(section);
+    if (const auto index = find_key(range, key)) {
         // Keep the key's own spelling; only the value changes.
         std::string line = std::string(ParseKeyLine(lines_[*index])->key) + "=" + std::string(value);
         if (lines_[*index] == line) return false;
@@ -143,10 +147,7 @@ bool IniFile::set(std::string_view section, std::string_view key, std::string_vi
     }
     // A new key goes after the section's last non-blank line, before the blank lines that part it
     // from the next section.
-    std::size_t at = range->end;
-    while (at > range->header + 1 && Trim(lines_[at - 1]).empty())
-        --at;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(content_end(range)),
                   std::string(key) + "=" + std::string(value));
     return true;
 }
@@ -169,18 +170,10 @@ bool IniFile::erase_section(std::string_view section) {
 }
 
 void IniFile::replace_section(std::string_view section, const std::vector<std::string>& lines) {
-    auto range = find_section(section);
-    if (!range) {
-        const std::size_t header = append_section(section);
-        range = Range{header, header + 1};
-    }
-    std::size_t end = range->end;
-    while (end > range->header + 1 && Trim(lines_[end - 1]).empty())
-        --end;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1), lines.begin(),
-                  lines.end());
+    const Range range = find_or_append_section(section);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range.header + 1),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(content_end(range)));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(range.header + 1), lines.begin(), lines.end());
 }
 
 std::string IniFile::text() const {

@@ -40,7 +40,10 @@ private:
     };
     std::optional<Range> find_section(std::string_view section) const;
     std::optional<std::size_t> find_key(const Range& range, std::string_view key) const;
-    std::size_t append_section(std::string_view section);
+    // The section's lines, made at the end of the file (after one blank line) when it is new.
+    Range find_or_append_section(std::string_view section);
+    // One past the section's last non-blank line: the blank lines before the next section stay.
+    std::size_t content_end(const Range& range) const;
 
     std::vector<std::string> lines_; // without their line ends
     std::string eol_ = "\n";         // the file's own line end, kept on rewrite

@@ -1,6 +1,8 @@
-// The caret: a block inverted on the screen over its window. It does not blink, so that screenshots
-// of the same run look the same; FIXME: blink with the real clock when a display shows it.
+// The caret: a block inverted on the screen over its window, blinking with the real clock; with the
+// virtual clock it stays steady, so that screenshots of the same run look the same.
 #include "user/caret.h"
+
+#include "backend/backend.h"
 
 #include "user/paint.h"
 #include "user/window.h"
@@ -20,6 +22,7 @@ struct Caret {
     int hidden = 1;     // 0 = shown; ShowCaret and HideCaret count
     bool drawn = false; // inverted on the screen now
     UINT blink = 500;
+    DWORD next_blink = 0; // when it next turns on or off
 };
 
 Caret g_caret;
@@ -39,9 +42,26 @@ void Erase() {
 
 void Draw() {
     if (!g_caret.drawn && g_caret.hidden == 0 && ReallyVisible(g_caret.owner)) Invert();
+    g_caret.next_blink = GetTickCount() + g_caret.blink; // a caret that moved shows at once, whole
+}
+
+bool Blinks() {
+    return g_caret.owner && g_caret.hidden == 0 && !orv::backend::Current().virtual_clock();
 }
 
 } // namespace
+
+void BlinkCaretIfDue() {
+    if (!Blinks() || static_cast<std::int32_t>(GetTickCount() - g_caret.next_blink) < 0) return;
+    if (g_caret.drawn || ReallyVisible(g_caret.owner)) Invert();
+    g_caret.next_blink = GetTickCount() + g_caret.blink;
+}
+
+long CaretBlinkDue() {
+    if (!Blinks()) return -1;
+    const std::int32_t in = static_cast<std::int32_t>(g_caret.next_blink - GetTickCount());
+    return in < 0 ? 0 : in;
+}
 
 void ForgetCaretOf(HWND hwnd) {
     if (g_caret.owner == hwnd) g_caret = Caret{};
@@ -88,10 +108,9 @@ void ShowCaret(HWND hwnd) {
 
 void SetCaretPos(int x, int y) {
     if (!g_caret.owner) return;
-    const bool was = g_caret.drawn;
     Erase();
     g_caret.pos = POINT{x, y};
-    if (was) Draw();
+    if (g_caret.hidden == 0) Draw();
 }
 
 void GetCaretPos(LPPOINT point) {

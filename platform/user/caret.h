@@ -8,4 +8,10 @@ namespace orv::user {
 void HideCaretWhilePainting(HWND hwnd);
 void ShowCaretAfterPainting(HWND hwnd);
 
+// Blinking, with the real clock only (the virtual one keeps the caret steady, so screenshots agree):
+// the message wait calls this when it has nothing else to do, and sleeps no longer than the answer of
+// CaretBlinkDue (ms, -1 when it need not wake).
+void BlinkCaretIfDue();
+long CaretBlinkDue();
+
 } // namespace orv::user

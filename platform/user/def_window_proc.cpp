@@ -266,6 +266,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SYSCHAR: return OnSysChar(hwnd, wparam, lparam);
     case WM_KEYDOWN: NoteKeyForAltMenu(message); return 0;
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_SHOWWINDOW: ShowWithOwner(hwnd, wparam, lparam); return 0;
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;
     case WM_SETREDRAW: w->redraw = wparam != 0; return 0;

@@ -163,18 +163,12 @@ void ScrollBars(HWND hwnd, HDC hdc) {
 }
 
 void PaintIcon(HWND hwnd, const Window& w) {
+    if (!w.cls->icon) return; // the program paints an icon of its own in WM_PAINT
     const HDC hdc = GetWindowDC(hwnd);
     if (!hdc) return;
-    const int size = w.rect.right - w.rect.left;
-    const RECT all{0, 0, size, w.rect.bottom - w.rect.top};
+    const RECT all{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
     FillRect(hdc, &all, GetSysColorBrush(COLOR_BACKGROUND));
-    if (w.cls->icon) {
-        DrawIcon(hdc, 0, 0, w.cls->icon);
-    } else {
-        Fill(hdc, 2, 2, size - 2, size - 2, COLOR_WINDOW);
-        Frame(hdc, 2, 2, size - 2, size - 2, COLOR_WINDOWFRAME);
-        Fill(hdc, 3, 3, size - 3, 9, COLOR_ACTIVECAPTION);
-    }
+    DrawIcon(hdc, 0, 0, w.cls->icon);
     ReleaseDC(hwnd, hdc);
 }
 

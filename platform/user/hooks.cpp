@@ -1,6 +1,7 @@
-// Hooks: SetWindowsHookEx chains. WH_MOUSE is called for every mouse message before it is retrieved;
-// a non-zero answer swallows the message. The newest hook of a kind is called first and passes on with
-// CallNextHookEx.
+// Hooks: SetWindowsHookEx chains. WH_MOUSE is called for every mouse message and WH_KEYBOARD for every
+// key message before it is retrieved; a non-zero answer swallows the message. WH_GETMESSAGE sees each
+// message GetMessage or PeekMessage is about to return, and may change it. The newest hook of a kind is
+// called first and passes on with CallNextHookEx. Other kinds are refused.
 #include "user/queue.h"
 #include "user/window.h"
 
@@ -26,13 +27,18 @@ HHOOK g_next_hook = 1;
 
 } // namespace
 
-bool CallMouseHooks(UINT message, MOUSEHOOKSTRUCT& data, bool remove) {
+LRESULT CallHooks(int kind, int code, WPARAM wparam, LPARAM lparam) {
     for (const Hook& h : Hooks()) {
-        if (h.kind != WH_MOUSE) continue;
+        if (h.kind != kind) continue;
         const HOOKPROC proc = h.proc; // the hook may unhook itself
-        return proc(remove ? HC_ACTION : HC_NOREMOVE, message, reinterpret_cast<LPARAM>(&data)) != 0;
+        return proc(code, wparam, lparam);
     }
-    return false;
+    return 0;
+}
+
+bool CallMouseHooks(UINT message, MOUSEHOOKSTRUCT& data, bool remove) {
+    return CallHooks(WH_MOUSE, remove ? HC_ACTION : HC_NOREMOVE, message, reinterpret_cast<LPARAM>(&data)) !=
+           0;
 }
 
 } // namespace orv::user
@@ -41,9 +47,7 @@ using namespace orv::user;
 
 HHOOK SetWindowsHookEx(int id_hook, HOOKPROC proc, HINSTANCE, HTASK) {
     if (!proc) return 0;
-    if (id_hook != WH_MOUSE && id_hook != WH_KEYBOARD && id_hook != WH_MSGFILTER &&
-        id_hook != WH_GETMESSAGE && id_hook != WH_CALLWNDPROC && id_hook != WH_CBT)
-        return 0;
+    if (id_hook != WH_MOUSE && id_hook != WH_KEYBOARD && id_hook != WH_GETMESSAGE) return 0;
     HHOOK h = g_next_hook++;
     if (!g_next_hook) g_next_hook = 1;
     Hooks().insert(Hooks().begin(), Hook{h, id_hook, proc});

@@ -132,6 +132,10 @@ void CookKey(const RawInput& r) {
     if (was_down) lp |= 1u << 30;
     if (!r.down) lp |= 1u << 31;
     if (r.flags & kKeyNoText) lp |= 1u << 25;
+    if (CallHooks(WH_KEYBOARD, HC_ACTION, static_cast<WPARAM>(r.vk), static_cast<LPARAM>(lp))) {
+        SetKey(in.keys, r.vk, r.down); // swallowed, but the key moved all the same
+        return;
+    }
     QueueInput(MSG{target, msg, static_cast<WPARAM>(r.vk), static_cast<LPARAM>(lp), r.time, in.cursor});
 }
 

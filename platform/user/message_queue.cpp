@@ -2,6 +2,7 @@
 // Windows does, and the wait that sleeps on host input, timers and watched descriptors when there is
 // nothing to retrieve. Modal loops are simply GetMessage loops inside a window procedure.
 #include "backend/backend.h"
+#include "user/caret.h"
 #include "user/driver_hooks.h"
 #include "user/paint.h"
 #include "user/queue.h"
@@ -98,8 +99,8 @@ int RunIdle() {
 int WaitTimeout(int idle_answer) {
     int timeout = idle_answer;
     if (!backend::Current().virtual_clock()) {
-        const long due = NextTimerDue();
-        if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
+        for (const long due : {NextTimerDue(), CaretBlinkDue()})
+            if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
     }
     return timeout;
 }
@@ -108,6 +109,7 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
     MSG m{};
     for (;;) {
         if (Look(&m, hwnd, lo, hi, remove)) break;
+        BlinkCaretIfDue();
         const int idle = RunIdle();
         if (Look(&m, hwnd, lo, hi, remove)) break;
         if (!wait) {
@@ -120,6 +122,7 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
         if (idle == 0) continue; // the hook did something and wants another look
         backend::WaitForEvents(WaitTimeout(idle));
     }
+    CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&m));
     if (msg) *msg = m;
     Remember(m);
     return true;

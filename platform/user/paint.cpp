@@ -52,8 +52,9 @@ HWND ScanForPaint(HWND hwnd, HWND filter) {
         Send(hwnd, WM_NCPAINT, 1, 0);
         if (!(w = Find(hwnd))) return 0;
     }
-    if ((w->style & WS_MINIMIZE) && hwnd != Desktop()) {
-        // An icon is drawn whole by the frame code (its class icon), never by the program.
+    if ((w->style & WS_MINIMIZE) && hwnd != Desktop() && w->cls->icon) {
+        // An icon with a class icon is drawn whole by the frame code; one without is the program's to
+        // paint, as its client area, as in Windows.
         if (!w->update.empty()) {
             ClearUpdate(*w);
             Send(hwnd, WM_NCPAINT, 1, 0);
@@ -202,7 +203,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     paint->hdc = hdc;
     paint->rcPaint = RectOffset(area.bounds(), -cr.left, -cr.top);
     paint->fErase = FALSE;
-    if (erase) paint->fErase = Send(hwnd, WM_ERASEBKGND, hdc, 0) ? FALSE : TRUE;
+    if (erase)
+        paint->fErase = Send(hwnd, IsIconic(hwnd) ? WM_ICONERASEBKGND : WM_ERASEBKGND, hdc, 0) ? FALSE : TRUE;
     NoteScreenChanged(visible.bounds());
     return hdc;
 }

@@ -34,4 +34,6 @@ namespace orv::user {
 void PostFront(const MSG& msg);
 // The WH_MOUSE chain: true when a hook swallowed the message.
 bool CallMouseHooks(UINT message, MOUSEHOOKSTRUCT& data, bool remove);
+// The first hook of a kind's chain, or 0 when there is none.
+LRESULT CallHooks(int kind, int code, WPARAM wparam, LPARAM lparam);
 } // namespace orv::user

@@ -61,7 +61,29 @@ UINT MinMaximize(HWND hwnd, int command, RECT& out) {
     }
 }
 
+void TellOwned(HWND owner, bool opening) {
+    for (HWND top : TopLevelWindows()) {
+        Window* t = Find(top);
+        if (!t || t->owner != owner) continue;
+        if (opening ? t->hidden_with_owner : (t->style & WS_VISIBLE) != 0)
+            Send(top, WM_SHOWWINDOW, opening ? TRUE : FALSE, opening ? SW_PARENTOPENING : SW_PARENTCLOSING);
+    }
+}
+
 } // namespace
+
+void ShowWithOwner(HWND hwnd, WPARAM show, LPARAM why) {
+    Window* w = Find(hwnd);
+    if (!w) return;
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (why == SW_PARENTCLOSING && !show && (w->style & WS_VISIBLE)) {
+        w->hidden_with_owner = true;
+        SetWindowPosInternal(hwnd, 0, 0, 0, 0, 0, keep | SWP_HIDEWINDOW);
+    } else if (why == SW_PARENTOPENING && show && w->hidden_with_owner) {
+        w->hidden_with_owner = false;
+        SetWindowPosInternal(hwnd, 0, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
+    }
+}
 
 MINMAXINFO DefaultMinMaxInfo(HWND hwnd) {
     Window* w = Find(hwnd);
@@ -160,6 +182,10 @@ BOOL ShowWindow(HWND hwnd, int command) {
         if (iconic_before) InvalidateScreenArea(title_before);
         InvalidateScreenArea(IconTitleRect(hwnd));
     }
+    // Owned windows go away while their owner is an icon, and come back with it.
+    if (!child && !iconic_before && IsIconic(hwnd)) TellOwned(hwnd, false);
+    if (!child && iconic_before && !IsIconic(hwnd)) TellOwned(hwnd, true);
+    if (!(w = Find(hwnd))) return was_visible;
     bool handed_on = false;
     if (!child && active_before && (!show || command == SW_MINIMIZE))
         handed_on = ActivateOtherWindow(hwnd, show);

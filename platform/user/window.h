@@ -50,6 +50,7 @@ struct Window {
     RECT normal_rect{};             // the restored place while minimized or maximized
     POINT icon_pos{-1, -1};         // where its icon stands on the desktop, once minimized
     bool restore_maximized = false; // a minimized window that was maximized before
+    bool hidden_with_owner = false; // hidden because its owner was minimized; shown again with it
     bool need_size = false;         // an overlapped window hears WM_SIZE/WM_MOVE at its first showing
     HWND last_active_popup = 0;     // for GetLastActivePopup
 

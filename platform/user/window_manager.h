@@ -22,6 +22,9 @@ void ClampToMinMax(HWND hwnd, WINDOWPOS& pos);
 // DefWindowProc's WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE.
 void SendMoveAndSize(HWND hwnd, const WINDOWPOS& pos);
 WPARAM SizeType(HWND hwnd);
+// DefWindowProc's WM_SHOWWINDOW: an owned window hides as its owner is minimized (SW_PARENTCLOSING)
+// and shows again as it is restored (SW_PARENTOPENING).
+void ShowWithOwner(HWND hwnd, WPARAM show, LPARAM why);
 
 // --- activation and focus -------------------------------------------------------------------------
 // Makes `hwnd` (a top-level window, or 0) the active window, with WM_NCACTIVATE, WM_ACTIVATE,

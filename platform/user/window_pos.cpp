@@ -143,6 +143,12 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
     pos.cx = nr.right - nr.left;
     pos.cy = nr.bottom - nr.top;
     Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    if (flags & SWP_HIDEWINDOW) {
+        // What is hidden can keep neither the focus nor activation.
+        State& s = GetState();
+        if (child && s.focus && IsDescendant(hwnd, s.focus)) SetFocus(IsWindow(hwnd) ? GetParent(hwnd) : 0);
+        if (!child && s.active == hwnd && !(flags & SWP_NOACTIVATE)) ActivateOtherWindow(hwnd);
+    }
     return TRUE;
 }
 

@@ -20,6 +20,12 @@ const DialogItem kNavItems[] = {
     {"button", "&OK", IDOK, 85, 5, 40, 14, kChild | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
     {"button", "&Cancel", IDCANCEL, 85, 24, 40, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0},
 };
+const DialogItem kFieldItems[] = {
+    {"edit", "", 10, 5, 5, 90, 12, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0},
+    {"edit", "", 15, 5, 20, 90, 40,
+     kChild | WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, 0},
+    {"button", "&OK", IDOK, 100, 5, 40, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+};
 const DialogItem kEmptyItems[] = {
     {"button", "OK", IDOK, 10, 10, 40, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
 };
@@ -38,6 +44,19 @@ const orv::rc::Dialog kDialogs[] = {
      "",
      "",
      kNavItems},
+    {{"FIELDS_DIALOG", 0},
+     DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+     0,
+     30,
+     30,
+     150,
+     70,
+     "Fields",
+     8,
+     "MS Sans Serif",
+     "",
+     "",
+     kFieldItems},
     {{"EMPTY_DIALOG", 0},
      DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
      0,

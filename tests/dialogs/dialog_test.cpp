@@ -112,6 +112,33 @@ TEST_F(DialogTest, MnemonicsWithoutAltWorkWhereTheFocusTakesNoCharacters) {
     EXPECT_EQ(DialogRecord::commands, (std::vector<int>{kRedial, IDCANCEL}));
 }
 
+// Enter in a single-line field is the default button; a multi-line field that wants Enter takes it
+// as a new line, while Tab and Esc keep their dialog meaning there.
+TEST_F(DialogTest, EnterInAMultiLineFieldThatWantsItIsANewLine) {
+    dialog_ = CreateDialogParam(TestModule(), "FIELDS_DIALOG", owner_, RecordingDlgProc, 0);
+    ASSERT_NE(dialog_, 0);
+    ShowWindow(dialog_, SW_SHOWNORMAL);
+    Pump();
+    EXPECT_EQ(GetFocus(), Item(10));
+    Key(VK_RETURN);
+    EXPECT_EQ(DialogRecord::commands, std::vector<int>{IDOK});
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(15));
+    DialogRecord::commands.clear();
+    Char('a');
+    Key(VK_RETURN);
+    Char('b');
+    char text[16] = {};
+    GetDlgItemText(dialog_, 15, text, sizeof text);
+    EXPECT_STREQ(text, "a\r\nb");
+    EXPECT_TRUE(DialogRecord::commands.empty());
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(IDOK));
+    SendMessage(dialog_, WM_NEXTDLGCTL, Item(15), TRUE);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(DialogRecord::commands, std::vector<int>{IDCANCEL});
+}
+
 TEST_F(DialogTest, CloseFromTheSystemMenuIsCancel) {
     Open();
     SendMessage(dialog_, WM_CLOSE, 0, 0);

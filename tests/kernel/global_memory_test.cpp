@@ -121,6 +121,18 @@ TEST_F(GlobalMemory, TheBudgetRefusesGrowthPastItButNotShrinking) {
     GlobalFree(b);
 }
 
+TEST_F(GlobalMemory, AHugeBlockHasAllTheBytesItReports) {
+    // The spare room behind a growing block is a quarter more than asked; near 4 GB that sum no
+    // longer fits in 32 bits. (Costs a second and some memory under the sanitizers.)
+    const HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 16);
+    ASSERT_EQ(GlobalReAlloc(h, 0xF0000000u, GMEM_MOVEABLE), h);
+    const auto figures = CurrentMemoryFigures();
+    EXPECT_GE(figures.reserved_bytes, figures.reported_bytes);
+    static_cast<unsigned char*>(GlobalLock(h))[GlobalSize(h) - 1] = 1;
+    GlobalUnlock(h);
+    GlobalFree(h);
+}
+
 TEST_F(GlobalMemory, MoveOnReallocGivesEveryReallocationNewMemory) {
     SetMoveOnReAlloc(true);
     const HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 64);

@@ -204,9 +204,10 @@ TEST(Compiler, PicturesAreReadFromFilesBesideTheRc) {
 
 TEST(Compiler, BadInputIsReportedWithFileAndLine) {
     struct Case {
-        const char* input;
+        std::string input;
         const char* error;
     };
+    const std::string too_long = std::string(300, 'a'); // longer than a file name may be
     const Case cases[] = {
         {"X MENU\nBEGIN\n  MENUITEM \"a\" 1\nEND\n",
          "/tmp/test.rc:3: expected ',' after the item's text, found \"1\""},
@@ -250,6 +251,8 @@ TEST(Compiler, BadInputIsReportedWithFileAndLine) {
          "/tmp/test.rc:3: the number \"99999999999999999999\" does not fit in 32 bits"},
         {"X DIALOG 0x100000000, 0, 1, 1\nBEGIN\nEND\n",
          "/tmp/test.rc:1: the number \"0x100000000\" does not fit in 32 bits"},
+        {"X BITMAP \"" + too_long + ".xpm\"\n", "/tmp/test.rc:1: cannot find the picture \"aaa"},
+        {"#include \"" + too_long + ".h\"\n", "/tmp/test.rc:1: cannot find the included file \"aaa"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.input);

@@ -581,3 +581,82 @@ TEST_F(Behaviour, WindowsThatEndThemselvesMidwayLeaveNoStaleHandleBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Behaviour, HidingTakesTheFocusAndActivationAway) {
+    const HWND other = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300, 200, 150);
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const HWND child = Make(kChild, WS_CHILD | WS_VISIBLE, main, 10, 10, 50, 50, 1);
+    SetFocus(child);
+    SetWindowPos(child, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(GetFocus(), main);
+    SetWindowPos(main, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(GetFocus(), other);
+}
+
+} // namespace
+
+namespace {
+
+HHOOK g_key_hook = 0, g_get_hook = 0;
+
+LRESULT SwallowQ(int code, WPARAM vk, LPARAM lparam) {
+    if (code >= 0 && vk == 'Q') return 1;
+    return CallNextHookEx(g_key_hook, code, vk, lparam);
+}
+
+LRESULT AToB(int code, WPARAM flags, LPARAM lparam) {
+    auto* m = reinterpret_cast<MSG*>(lparam);
+    if (code >= 0 && m->message == WM_CHAR && m->wParam == 'a') m->wParam = 'b';
+    return CallNextHookEx(g_get_hook, code, flags, lparam);
+}
+
+TEST_F(Behaviour, KeyboardAndGetMessageHooksSeeKeysAndMessagesFirst) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    ASSERT_EQ(GetFocus(), main);
+    EXPECT_EQ(SetWindowsHookEx(WH_CBT, SwallowQ, 0, 0), 0); // not a kind this system calls
+    g_key_hook = SetWindowsHookEx(WH_KEYBOARD, SwallowQ, 0, 0);
+    g_get_hook = SetWindowsHookEx(WH_GETMESSAGE, AToB, 0, 0);
+    ASSERT_TRUE(g_key_hook && g_get_hook);
+    ClearLog();
+    for (UINT vk : {'Q', 'A', 'Z'}) {
+        u::InjectKey(vk, true);
+        u::InjectKey(vk, false);
+    }
+    Pump();
+    std::string typed;
+    for (const Heard& h : Log())
+        if (h.msg == WM_CHAR) typed += static_cast<char>(h.wparam);
+    EXPECT_EQ(typed, "bz");
+    EXPECT_EQ(GetKeyState('Q') & 0x8000, 0); // its release was swallowed too, yet the key is up
+    UnhookWindowsHookEx(g_key_hook);
+    UnhookWindowsHookEx(g_get_hook);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Behaviour, OwnedWindowsHideWhileTheirOwnerIsAnIcon) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const HWND tool = Make(kPopup, WS_POPUP | WS_CAPTION | WS_VISIBLE, main, 400, 10, 150, 100);
+    const HWND closed = Make(kOther, WS_POPUP | WS_CAPTION, main, 400, 200, 150, 100); // never shown
+    ClearLog();
+    ShowWindow(main, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(tool));
+    auto notes = Heard_(kPopup, WM_SHOWWINDOW, WM_SHOWWINDOW);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].lparam, SW_PARENTCLOSING);
+    EXPECT_TRUE(Heard_(kOther, WM_SHOWWINDOW, WM_SHOWWINDOW).empty());
+    ClearLog();
+    ShowWindow(main, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(tool));
+    EXPECT_FALSE(IsWindowVisible(closed)); // only those it hid come back
+    notes = Heard_(kPopup, WM_SHOWWINDOW, WM_SHOWWINDOW);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].lparam, SW_PARENTOPENING);
+}
+
+} // namespace

@@ -148,3 +148,33 @@ TEST_F(Painting, ValidatedOrRedrawOffAreasAreNotPaintedAndUpdateWindowPaintsAtOn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Painting, TheCaretInvertsItsBlockWhileShownAndStaysSteadyOnTheVirtualClock) {
+    Make(WS_CLIPCHILDREN);
+    POINT at{150, 100};
+    ClientToScreen(parent_, &at);
+    const std::uint32_t white = Px(GetSysColor(COLOR_WINDOW));
+    ASSERT_EQ(ScreenPixel(at.x, at.y), white);
+    CreateCaret(parent_, 0, 2, 12);
+    SetCaretPos(150, 95);
+    EXPECT_EQ(ScreenPixel(at.x, at.y), white); // made hidden
+    ShowCaret(parent_);
+    EXPECT_EQ(ScreenPixel(at.x, at.y), 0x00000000u);
+    orv::user::AdvanceClock(GetCaretBlinkTime() * 3);
+    Pump();
+    EXPECT_EQ(ScreenPixel(at.x, at.y), 0x00000000u);
+    InvalidateRect(parent_, nullptr, TRUE); // painting over it keeps it
+    Pump();
+    EXPECT_EQ(ScreenPixel(at.x, at.y), 0x00000000u);
+    SetCaretPos(10, 10);
+    EXPECT_EQ(ScreenPixel(at.x, at.y), white);
+    HideCaret(parent_);
+    DestroyCaret();
+    POINT old{10, 10};
+    ClientToScreen(parent_, &old);
+    EXPECT_EQ(ScreenPixel(old.x, old.y), white);
+}
+
+} // namespace

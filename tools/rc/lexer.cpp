@@ -283,7 +283,8 @@ std::string Lexer::find_include(const std::string& name, const std::string& from
         places.emplace_back(dir);
     for (const fs::path& dir : places) {
         const fs::path candidate = dir / name;
-        if (fs::exists(candidate)) return candidate.string();
+        std::error_code error; // a name the system cannot look up (too long, say) is just not found
+        if (fs::exists(candidate, error)) return candidate.string();
     }
     throw CompileError(where, "cannot find the included file \"" + name + "\"");
 }

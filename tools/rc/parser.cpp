@@ -284,8 +284,10 @@ private:
         std::vector<fs::path> places{fs::path(at.where.file).parent_path()};
         for (const std::string& dir : include_dirs_)
             places.emplace_back(dir);
-        for (const fs::path& dir : places)
-            if (fs::exists(dir / file)) return (dir / file).string();
+        for (const fs::path& dir : places) {
+            std::error_code error; // a name the system cannot look up (too long, say) is just not found
+            if (fs::exists(dir / file, error)) return (dir / file).string();
+        }
         fail(at, "cannot find the picture \"" + file + "\"");
     }
 

@@ -344,22 +344,74 @@ LRESULT SetCurSel(HWND hwnd, ComboState& s, WPARAM wparam) {
     return r;
 }
 
+// ---- requests ----
+
+// A change of the lines passed to the list; the field shows the selection anew.
+LRESULT ChangeList(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
+    const LRESULT r = ToList(s, msg, wparam, lparam);
+    Redraw(hwnd);
+    return msg == LB_RESETCONTENT ? CB_OKAY : r;
+}
+
+LRESULT ShowDropDown(HWND hwnd, ComboState& s, bool show) {
+    if (show)
+        DropDown(hwnd, s);
+    else
+        CloseUp(hwnd, s, true);
+    return TRUE;
+}
+
+LRESULT DroppedRect(HWND hwnd, const ComboState& s, LPARAM lparam) {
+    if (!lparam) return CB_OKAY;
+    RECT* r = reinterpret_cast<RECT*>(lparam);
+    GetWindowRect(hwnd, r);
+    r->bottom = r->top + s.field_height + s.dropped_height;
+    return CB_OKAY;
+}
+
+// The window text of a drop-down list is its selected line.
+std::string SelectedText(const ComboState& s) {
+    const int sel = Selection(s);
+    if (sel < 0) return {};
+    std::string line(static_cast<std::size_t>(
+                         std::max<LRESULT>(0, ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0))) +
+                         1,
+                     '\0');
+    ToList(s, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(line.data()));
+    line.resize(std::strlen(line.c_str()));
+    return line;
+}
+
+LRESULT GetText(const ComboState& s, WPARAM size, LPARAM lparam) {
+    if (!lparam || size == 0) return 0;
+    const std::string line = SelectedText(s);
+    const std::size_t n = std::min<std::size_t>(line.size(), size - 1u);
+    char* out = reinterpret_cast<char*>(lparam);
+    std::memcpy(out, line.c_str(), n);
+    out[n] = 0;
+    return static_cast<LRESULT>(n);
+}
+
+void SetFont(HWND hwnd, ComboState& s, WPARAM font, LPARAM redraw) {
+    s.font = static_cast<HFONT>(font);
+    ToList(s, WM_SETFONT, font, 0);
+    FitField(hwnd, s);
+    if (redraw) Redraw(hwnd);
+}
+
+void Destroy(ComboState& s) {
+    if (s.list) DestroyWindow(s.list);
+    s.list = 0;
+}
+
 LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
     switch (msg) {
     case WM_CREATE: return Create(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lparam));
-    case WM_DESTROY:
-        if (s.list) DestroyWindow(s.list);
-        s.list = 0;
-        return 0;
+    case WM_DESTROY: Destroy(s); return 0;
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Redraw(hwnd); return 0;
-    case WM_SETFONT:
-        s.font = static_cast<HFONT>(wparam);
-        ToList(s, WM_SETFONT, wparam, 0);
-        FitField(hwnd, s);
-        if (lparam) Redraw(hwnd);
-        return 0;
+    case WM_SETFONT: SetFont(hwnd, s, wparam, lparam); return 0;
     case WM_GETFONT: return s.font;
     case WM_GETDLGCODE: return DialogCode(s, lparam);
     case WM_SETFOCUS: Focus(hwnd, s, true); return 0;
@@ -375,25 +427,10 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
         if (wparam == VK_DOWN || wparam == VK_UP) KeyDown(hwnd, s, wparam, true);
         return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_CHAR: CharTyped(hwnd, s, wparam); return 0;
-    case CB_ADDSTRING: {
-        const LRESULT r = ToList(s, LB_ADDSTRING, wparam, lparam);
-        Redraw(hwnd);
-        return r;
-    }
-    case CB_INSERTSTRING: {
-        const LRESULT r = ToList(s, LB_INSERTSTRING, wparam, lparam);
-        Redraw(hwnd);
-        return r;
-    }
-    case CB_DELETESTRING: {
-        const LRESULT r = ToList(s, LB_DELETESTRING, wparam, lparam);
-        Redraw(hwnd);
-        return r;
-    }
-    case CB_RESETCONTENT:
-        ToList(s, LB_RESETCONTENT, 0, 0);
-        Redraw(hwnd);
-        return CB_OKAY;
+    case CB_ADDSTRING: return ChangeList(hwnd, s, LB_ADDSTRING, wparam, lparam);
+    case CB_INSERTSTRING: return ChangeList(hwnd, s, LB_INSERTSTRING, wparam, lparam);
+    case CB_DELETESTRING: return ChangeList(hwnd, s, LB_DELETESTRING, wparam, lparam);
+    case CB_RESETCONTENT: return ChangeList(hwnd, s, LB_RESETCONTENT, 0, 0);
     case CB_GETCOUNT: return ToList(s, LB_GETCOUNT, 0, 0);
     case CB_GETCURSEL: return ToList(s, LB_GETCURSEL, 0, 0);
     case CB_SETCURSEL: return SetCurSel(hwnd, s, wparam);
@@ -401,50 +438,16 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
     case CB_GETLBTEXTLEN: return ToList(s, LB_GETTEXTLEN, wparam, lparam);
     case CB_FINDSTRING: return ToList(s, LB_FINDSTRING, wparam, lparam);
     case CB_FINDSTRINGEXACT: return ToList(s, LB_FINDSTRINGEXACT, wparam, lparam);
-    case CB_SELECTSTRING: {
-        const LRESULT r = ToList(s, LB_SELECTSTRING, wparam, lparam);
-        Redraw(hwnd);
-        return r;
-    }
+    case CB_SELECTSTRING: return ChangeList(hwnd, s, LB_SELECTSTRING, wparam, lparam);
     case CB_GETITEMDATA: return ToList(s, LB_GETITEMDATA, wparam, lparam);
     case CB_SETITEMDATA: return ToList(s, LB_SETITEMDATA, wparam, lparam);
     case CB_SETITEMHEIGHT: return ToList(s, LB_SETITEMHEIGHT, wparam, lparam);
     case CB_GETITEMHEIGHT: return ToList(s, LB_GETITEMHEIGHT, wparam, lparam);
-    case CB_SHOWDROPDOWN:
-        if (wparam)
-            DropDown(hwnd, s);
-        else
-            CloseUp(hwnd, s, true);
-        return TRUE;
+    case CB_SHOWDROPDOWN: return ShowDropDown(hwnd, s, wparam != 0);
     case CB_GETDROPPEDSTATE: return s.dropped;
-    case CB_GETDROPPEDCONTROLRECT:
-        if (lparam) {
-            RECT* r = reinterpret_cast<RECT*>(lparam);
-            GetWindowRect(hwnd, r);
-            r->bottom = r->top + s.field_height + s.dropped_height;
-        }
-        return CB_OKAY;
-    case WM_GETTEXT: {
-        // The window text of a drop-down list is its selected line.
-        const int sel = Selection(s);
-        if (!lparam || wparam == 0) return 0;
-        char* out = reinterpret_cast<char*>(lparam);
-        out[0] = 0;
-        if (sel < 0) return 0;
-        std::string line(static_cast<std::size_t>(
-                             std::max<LRESULT>(0, ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0))) +
-                             1,
-                         '\0');
-        ToList(s, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(line.data()));
-        const std::size_t n = std::min<std::size_t>(std::strlen(line.c_str()), wparam - 1u);
-        std::memcpy(out, line.c_str(), n);
-        out[n] = 0;
-        return static_cast<LRESULT>(n);
-    }
-    case WM_GETTEXTLENGTH: {
-        const int sel = Selection(s);
-        return sel < 0 ? 0 : ToList(s, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0);
-    }
+    case CB_GETDROPPEDCONTROLRECT: return DroppedRect(hwnd, s, lparam);
+    case WM_GETTEXT: return GetText(s, wparam, lparam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(SelectedText(s).size());
     default: return DefWindowProc(hwnd, msg, wparam, lparam);
     }
 }

@@ -328,6 +328,47 @@ void VScroll(HWND hwnd, EditState& s, WPARAM code, LPARAM lparam) {
     Notify(hwnd, s, EN_VSCROLL);
 }
 
+LRESULT LineFromChar(const EditState& s, WPARAM wparam) {
+    const int pos = static_cast<std::int16_t>(wparam);
+    return s.text->line_of(pos < 0 ? s.text->sel_start() : static_cast<std::size_t>(pos));
+}
+
+LRESULT GetRect(HWND hwnd, const EditState& s, LPARAM lparam) {
+    if (lparam) *reinterpret_cast<RECT*>(lparam) = FormatRect(hwnd, s);
+    return 0;
+}
+
+LRESULT SetReadOnly(HWND hwnd, bool on) {
+    const DWORD style = Style(hwnd);
+    SetWindowLong(hwnd, GWL_STYLE,
+                  static_cast<LONG_PTR>(on ? style | ES_READONLY : style & ~DWORD{ES_READONLY}));
+    return TRUE;
+}
+
+void SetFont(HWND hwnd, EditState& s, WPARAM font) {
+    ApplyFont(hwnd, s, static_cast<HFONT>(font));
+    if (s.focus) {
+        CreateCaret(hwnd, 0, 1, s.line_height);
+        ShowCaret(hwnd);
+    }
+    Refresh(hwnd, s, false);
+}
+
+LRESULT SetCursorShape(HWND hwnd, WPARAM wparam, LPARAM lparam) {
+    if (LOWORD(lparam) != HTCLIENT) return DefWindowProc(hwnd, WM_SETCURSOR, wparam, lparam);
+    SetCursor(LoadCursor(0, IDC_IBEAM));
+    return TRUE;
+}
+
+void Resize(HWND hwnd, EditState& s) {
+    Relayout(hwnd, s);
+    Refresh(hwnd, s, false);
+}
+
+void Clear(HWND hwnd, EditState& s) {
+    if (!ReadOnly(hwnd) && s.text->has_selection()) Insert(hwnd, s, {}, false);
+}
+
 LRESULT Create(HWND hwnd, EditState& s, const CREATESTRUCT* cs) {
     ApplyFont(hwnd, s, 0);
     if (cs->lpszName) s.text->set_text(cs->lpszName);
@@ -342,24 +383,11 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_CREATE: return Create(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lparam));
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SIZE:
-        Relayout(hwnd, s);
-        Refresh(hwnd, s, false);
-        return 0;
+    case WM_SIZE: Resize(hwnd, s); return 0;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case WM_SETFONT:
-        ApplyFont(hwnd, s, static_cast<HFONT>(wparam));
-        if (s.focus) {
-            CreateCaret(hwnd, 0, 1, s.line_height);
-            ShowCaret(hwnd);
-        }
-        Refresh(hwnd, s, false);
-        return 0;
+    case WM_SETFONT: SetFont(hwnd, s, wparam); return 0;
     case WM_GETFONT: return s.font;
-    case WM_SETCURSOR:
-        if (LOWORD(lparam) != HTCLIENT) return DefWindowProc(hwnd, msg, wparam, lparam);
-        SetCursor(LoadCursor(0, IDC_IBEAM));
-        return TRUE;
+    case WM_SETCURSOR: return SetCursorShape(hwnd, wparam, lparam);
     case WM_GETDLGCODE: return DialogCode(hwnd, lparam);
     case WM_SETFOCUS: Focus(hwnd, s, true); return 0;
     case WM_KILLFOCUS: Focus(hwnd, s, false); return 0;
@@ -376,9 +404,7 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_CUT: Cut(hwnd, s); return 0;
     case WM_COPY: Copy(hwnd, s); return 0;
     case WM_PASTE: Paste(hwnd, s); return 0;
-    case WM_CLEAR:
-        if (!ReadOnly(hwnd) && s.text->has_selection()) Insert(hwnd, s, {}, false);
-        return 0;
+    case WM_CLEAR: Clear(hwnd, s); return 0;
     case WM_UNDO:
     case EM_UNDO: Undo(hwnd, s); return TRUE;
     case EM_GETSEL: return GetSel(s);
@@ -387,10 +413,7 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case EM_GETLINECOUNT: return s.text->line_count();
     case EM_LINEINDEX: return LineIndex(s, wparam);
     case EM_LINELENGTH: return LineLength(s, wparam);
-    case EM_LINEFROMCHAR: {
-        const int pos = static_cast<std::int16_t>(wparam);
-        return s.text->line_of(pos < 0 ? s.text->sel_start() : static_cast<std::size_t>(pos));
-    }
+    case EM_LINEFROMCHAR: return LineFromChar(s, wparam);
     case EM_GETLINE: return GetLine(s, wparam, lparam);
     case EM_LIMITTEXT: s.text->set_limit(wparam); return 0;
     case EM_CANUNDO: return s.text->can_undo();
@@ -401,15 +424,8 @@ LRESULT Dispatch(HWND hwnd, EditState& s, UINT msg, WPARAM wparam, LPARAM lparam
     case EM_LINESCROLL: return LineScroll(hwnd, s, lparam);
     case EM_SCROLLCARET: Refresh(hwnd, s, true); return TRUE;
     case EM_FMTLINES: return wparam;
-    case EM_GETRECT:
-        if (lparam) *reinterpret_cast<RECT*>(lparam) = FormatRect(hwnd, s);
-        return 0;
-    case EM_SETREADONLY: {
-        const DWORD style = Style(hwnd);
-        SetWindowLong(hwnd, GWL_STYLE,
-                      static_cast<LONG_PTR>(wparam ? style | ES_READONLY : style & ~DWORD{ES_READONLY}));
-        return TRUE;
-    }
+    case EM_GETRECT: return GetRect(hwnd, s, lparam);
+    case EM_SETREADONLY: return SetReadOnly(hwnd, wparam != 0);
     default: return DefWindowProc(hwnd, msg, wparam, lparam);
     }
 }
