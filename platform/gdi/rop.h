@@ -7,6 +7,14 @@
 
 #include <cstdint>
 
+// GCC on x86-64 also builds the row loops for AVX2 (rop_avx2.cpp) and uses them where the processor
+// has it.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define ORV_ROP_AVX2 1
+#else
+#define ORV_ROP_AVX2 0
+#endif
+
 namespace orv::gdi {
 
 using RopFormula = Px (*)(Px p, Px s, Px d);
