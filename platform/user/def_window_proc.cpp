@@ -51,6 +51,8 @@ LRESULT OnSetCursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
     // A child lets its parent decide first.
     if ((w->style & WS_CHILD) && Send(w->parent, WM_SETCURSOR, wparam, lparam)) return TRUE;
     if (!(w = Find(hwnd))) return FALSE;
+    // Asked about a child's area, the default is to let the child choose its own cursor.
+    if (wparam != hwnd) return FALSE;
     const int hit = static_cast<std::int16_t>(LOWORD(lparam));
     const UINT msg = HIWORD(lparam);
     switch (hit) {

@@ -660,3 +660,28 @@ TEST_F(Behaviour, OwnedWindowsHideWhileTheirOwnerIsAnIcon) {
 }
 
 } // namespace
+
+TEST_F(Behaviour, TheClassCursorOfTheWindowUnderTheMouseShows) {
+    WNDCLASS frame{};
+    frame.lpfnWndProc = DefWindowProc;
+    frame.hCursor = LoadCursor(0, IDC_ARROW);
+    frame.lpszClassName = "ArrowFrame";
+    WNDCLASS pad = frame;
+    pad.hCursor = LoadCursor(0, IDC_CROSS);
+    pad.lpszClassName = "CrossPad";
+    ASSERT_TRUE(RegisterClass(&frame) && RegisterClass(&pad));
+    const HWND parent = CreateWindow("ArrowFrame", "F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0, 0,
+                                     nullptr);
+    made_.push_back(parent);
+    const HWND child = CreateWindow("CrossPad", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, parent, 0, 0, nullptr);
+    u::InjectMouseMove(At(child, 5, 5));
+    Pump();
+    EXPECT_EQ(u::CurrentCursor(), LoadCursor(0, IDC_CROSS));
+    u::InjectMouseMove(At(parent, 200, 150));
+    Pump();
+    EXPECT_EQ(u::CurrentCursor(), LoadCursor(0, IDC_ARROW));
+    DestroyWindow(parent);
+    made_.clear();
+    UnregisterClass("CrossPad", 0);
+    UnregisterClass("ArrowFrame", 0);
+}
