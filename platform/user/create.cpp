@@ -146,9 +146,13 @@ HWND CreateWindowInternal(DWORD ex_style, LPCSTR class_name, LPCSTR window_name,
         if ((w = Find(hwnd))) w->menu = m;
     }
 
-    // A new window goes on top of its siblings.
+    // A new top-level window goes on top; a new child goes below its siblings, so that children stand
+    // in creation order, the order in which a dialog's Tab walks its controls.
     Window* p = Find(w->parent);
-    p->children.insert(p->children.begin(), hwnd);
+    if (child)
+        p->children.push_back(hwnd);
+    else
+        p->children.insert(p->children.begin(), hwnd);
 
     if ((w->style & WS_THICKFRAME) || IsOverlapped(style)) {
         MINMAXINFO mmi = DefaultMinMaxInfo(hwnd);

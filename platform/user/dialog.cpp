@@ -145,12 +145,6 @@ RECT PlaceWindow(const rc::Dialog& t, HWND owner, BaseUnits units, DWORD style, 
 
 } // namespace
 
-// The controls stand in z-order as the template lists them (the first on top), which is the order Tab
-// walks; a new window would otherwise go on top of its siblings.
-void KeepCreationOrder(HWND control) {
-    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-}
-
 namespace {
 
 bool MakeControls(HWND dialog, const rc::Dialog& t, HINSTANCE instance, DialogState& s) {
@@ -160,7 +154,6 @@ bool MakeControls(HWND dialog, const rc::Dialog& t, HINSTANCE instance, DialogSt
             item.ex_style, item.class_name, item.text, item.style | WS_CHILD, r.left, r.top, r.right - r.left,
             r.bottom - r.top, dialog, static_cast<HMENU>(static_cast<WORD>(item.id)), instance, nullptr);
         if (!control) return false;
-        KeepCreationOrder(control);
         if (s.font) SendMessage(control, WM_SETFONT, s.font, FALSE);
         if (s.def_id == 0 && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
             s.def_id = static_cast<WORD>(item.id);

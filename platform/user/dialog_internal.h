@@ -49,9 +49,6 @@ void UpdateDefaultLook(HWND dialog, HWND control);
 // The dialog's controls in z-order (the template's order).
 std::vector<HWND> Controls(HWND dialog);
 
-// Moves a control just made to the bottom of its siblings, so that z-order is creation order.
-void KeepCreationOrder(HWND control);
-
 // The owner a dialog gets: the top-level window of the one given (a child cannot own).
 HWND TopLevelOwner(HWND owner);
 

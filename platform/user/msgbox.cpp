@@ -135,14 +135,12 @@ HWND Build(HWND owner, LPCSTR text, LPCSTR caption, const BoxSetup& setup) {
     if (const LPCSTR icon = IconName(setup.type)) {
         const HWND pic = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_ICON, layout.icon.left,
                                       layout.icon.top, 32, 32, box, static_cast<HMENU>(0xFFFF), 0, nullptr);
-        orv::dialog::KeepCreationOrder(pic);
         SendMessage(pic, STM_SETICON, LoadIcon(0, icon), 0);
     }
     const RECT& t = layout.text;
     const HWND label =
         CreateWindow("static", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, t.left, t.top,
                      t.right - t.left, t.bottom - t.top, box, static_cast<HMENU>(0xFFFF), 0, nullptr);
-    orv::dialog::KeepCreationOrder(label);
     SendMessage(label, WM_SETFONT, font, FALSE);
     const int def = orv::msgbox::DefaultButton(setup.type);
     for (std::size_t i = 0; i < setup.buttons.size(); ++i) {
@@ -152,7 +150,6 @@ HWND Build(HWND owner, LPCSTR text, LPCSTR caption, const BoxSetup& setup) {
         const HWND button =
             CreateWindow("button", setup.buttons[i].text, bs, b.left, b.top, b.right - b.left,
                          b.bottom - b.top, box, static_cast<HMENU>(setup.buttons[i].id), 0, nullptr);
-        orv::dialog::KeepCreationOrder(button);
         SendMessage(button, WM_SETFONT, font, FALSE);
     }
     orv::dialog::DialogState* s = orv::dialog::Find(box);

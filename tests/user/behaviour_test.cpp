@@ -685,3 +685,13 @@ TEST_F(Behaviour, TheClassCursorOfTheWindowUnderTheMouseShows) {
     UnregisterClass("CrossPad", 0);
     UnregisterClass("ArrowFrame", 0);
 }
+
+TEST_F(Behaviour, ChildrenStandInCreationOrderAndNewTopLevelWindowsOnTop) {
+    const HWND parent = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const HWND first = Make(kChild, WS_CHILD | WS_VISIBLE, parent, 0, 0, 50, 20, 1);
+    const HWND second = Make(kChild, WS_CHILD | WS_VISIBLE, parent, 0, 30, 50, 20, 2);
+    EXPECT_EQ(GetWindow(parent, GW_CHILD), first);
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
+    const HWND later = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 40, 40, 200, 150);
+    EXPECT_EQ(GetWindow(parent, GW_HWNDFIRST), later);
+}
