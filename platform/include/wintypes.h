@@ -62,7 +62,8 @@ using HRSRC = HANDLE;
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
-using FARPROC = LRESULT (*)();
+// A procedure of any kind; void (*)() is the type C++ lets any function pointer pass through.
+using FARPROC = void (*)();
 using HOOKPROC = LRESULT (*)(int code, WPARAM, LPARAM);
 using TIMERPROC = void (*)(HWND, UINT, UINT, DWORD);
 

@@ -281,9 +281,7 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPA
 }
 
 LRESULT CallWindowProc(FARPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    // Through void (*)(), the type that stands for any function, as a FARPROC does.
-    return CallWindowProc(reinterpret_cast<WNDPROC>(reinterpret_cast<void (*)()>(proc)), hwnd, message,
-                          wparam, lparam);
+    return CallWindowProc(reinterpret_cast<WNDPROC>(proc), hwnd, message, wparam, lparam);
 }
 
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) {

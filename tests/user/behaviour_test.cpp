@@ -262,9 +262,9 @@ TEST_F(Behaviour, SubclassingChainsProceduresNewestFirst) {
     const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW, 0, 10, 10, 100, 100);
     const auto original = reinterpret_cast<WNDPROC>(GetWindowLong(main, GWL_WNDPROC));
     const FARPROC first =
-        MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(FirstSubclass)), 0);
+        MakeProcInstance(reinterpret_cast<FARPROC>(FirstSubclass), 0);
     const FARPROC second =
-        MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(SecondSubclass)), 0);
+        MakeProcInstance(reinterpret_cast<FARPROC>(SecondSubclass), 0);
     EXPECT_EQ(u::LiveProcInstances(), 2);
     g_first_old =
         reinterpret_cast<WNDPROC>(SetWindowLong(main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(first)));
