@@ -679,7 +679,6 @@ BOOL WaitMessage();
 DWORD GetMessagePos();
 LONG GetMessageTime();
 BOOL InSendMessage();
-DWORD GetQueueStatus(UINT flags);
 BOOL GetInputState();
 DWORD GetTickCount();
 DWORD GetCurrentTime();
@@ -700,7 +699,6 @@ void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 void ValidateRgn(HWND hwnd, HRGN region);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 void UpdateWindow(HWND hwnd);
-BOOL LockWindowUpdate(HWND hwnd);
 void ScrollWindow(HWND hwnd, int dx, int dy, LPCRECT scroll, LPCRECT clip);
 HBRUSH GetSysColorBrush(int index); // not in 3.1's API, but its brushes are what the class brush
                                     // COLOR_x + 1 means; the platform keeps one per colour

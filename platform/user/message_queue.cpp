@@ -220,11 +220,6 @@ BOOL InSendMessage() {
     return FALSE;
 } // one task: nothing is ever sent from another
 
-DWORD GetQueueStatus(UINT) {
-    MSG m;
-    return Look(&m, 0, 0, 0, false) ? 1 : 0;
-}
-
 BOOL GetInputState() {
     return InputPending() || !Q().input.empty();
 }

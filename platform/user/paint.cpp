@@ -178,10 +178,6 @@ void UpdateWindow(HWND hwnd) {
         UpdateWindow(c);
 }
 
-BOOL LockWindowUpdate(HWND) {
-    return TRUE;
-}
-
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     Window* w = Find(hwnd);
     if (!w || !paint) return 0;
