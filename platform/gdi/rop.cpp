@@ -9,14 +9,12 @@ RopRow RopRowAvx2(std::uint8_t index); // rop_avx2.cpp
 
 namespace {
 
-bool UseAvx2() {
 #if ORV_ROP_AVX2
+bool UseAvx2() {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
-#else
-    return false;
-#endif
 }
+#endif
 
 } // namespace
 
@@ -27,7 +25,9 @@ RopFormula RopFormulaOf(std::uint8_t index) {
 RopRow RopRowOf(std::uint8_t index) {
     // The loops built for AVX2 are about twice as fast as the baseline's SSE2 ones for the source
     // operations (SRCPAINT, SRCAND ...), which would otherwise not keep up with memory.
+#if ORV_ROP_AVX2
     if (UseAvx2()) return RopRowAvx2(index);
+#endif
     return kRows.rows[index];
 }
 
