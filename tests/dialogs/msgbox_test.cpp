@@ -32,7 +32,7 @@ int RunBox(HWND owner, const char* text, UINT type, std::vector<UINT> keys, Seen
                     char cls[16] = {}, label[32] = {};
                     GetClassName(c, cls, sizeof cls);
                     GetWindowText(c, label, sizeof label);
-                    if (std::string(cls) == "button") seen->buttons.push_back(label);
+                    if (std::string(cls) == "Button") seen->buttons.push_back(label);
                 }
                 GetWindowRect(box, &seen->rect);
                 if (other) seen->other_enabled = IsWindowEnabled(other) != 0;

@@ -67,7 +67,7 @@ TEST(GraphicalButton, TakesThePictureSizeWithAnOwnerDrawnChild) {
     ASSERT_NE(child, 0);
     char name[32];
     GetClassName(child, name, sizeof name);
-    EXPECT_STREQ(name, "button");
+    EXPECT_STREQ(name, "Button"); // as Windows names its predefined classes
     EXPECT_EQ(GetWindowLong(child, GWL_STYLE) & 0x0F, BS_OWNERDRAW);
     EXPECT_TRUE(GetWindowLong(child, GWL_STYLE) & WS_BORDER);
     GetWindowRect(child, &r);

@@ -406,7 +406,7 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     }
 }
 
-const bool g_registered = (RegisterControlClass("button", ButtonWndProc, CS_DBLCLKS), true);
+const bool g_registered = (RegisterControlClass("Button", ButtonWndProc, CS_DBLCLKS), true);
 
 } // namespace
 

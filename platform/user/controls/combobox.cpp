@@ -472,7 +472,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpar
     return Dispatch(hwnd, *s, msg, wparam, lparam);
 }
 
-const bool g_registered = (RegisterControlClass("combobox", ComboBoxWndProc, CS_DBLCLKS), true);
+const bool g_registered = (RegisterControlClass("ComboBox", ComboBoxWndProc, CS_DBLCLKS), true);
 
 } // namespace
 

@@ -451,7 +451,7 @@ LRESULT CALLBACK EditWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) 
     return Dispatch(hwnd, *s, msg, wparam, lparam);
 }
 
-const bool g_registered = (RegisterControlClass("edit", EditWndProc, CS_DBLCLKS), true);
+const bool g_registered = (RegisterControlClass("Edit", EditWndProc, CS_DBLCLKS), true);
 
 } // namespace
 

@@ -554,7 +554,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpara
     return Dispatch(hwnd, *s, msg, wparam, lparam);
 }
 
-const bool g_registered = (RegisterControlClass("listbox", ListBoxWndProc, CS_DBLCLKS), true);
+const bool g_registered = (RegisterControlClass("ListBox", ListBoxWndProc, CS_DBLCLKS), true);
 
 } // namespace
 

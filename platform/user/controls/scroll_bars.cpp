@@ -363,7 +363,7 @@ LRESULT CALLBACK ScrollBarWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpa
     }
 }
 
-const bool g_registered = (RegisterControlClass("scrollbar", ScrollBarWndProc, CS_DBLCLKS), true);
+const bool g_registered = (RegisterControlClass("ScrollBar", ScrollBarWndProc, CS_DBLCLKS), true);
 
 } // namespace
 

@@ -141,7 +141,7 @@ LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam
     }
 }
 
-const bool g_registered = (RegisterControlClass("static", StaticWndProc, 0), true);
+const bool g_registered = (RegisterControlClass("Static", StaticWndProc, 0), true);
 
 } // namespace
 
