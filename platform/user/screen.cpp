@@ -5,6 +5,7 @@
 #include "user/window.h"
 #include "user/window_dc.h"
 
+#include "gdi/driver.h"
 #include "gdi/surface.h"
 #include "wingdi.h"
 
@@ -21,6 +22,7 @@ HBITMAP ScreenBitmap() {
     if (!g_screen) {
         const State& s = GetState();
         g_screen = CreateBitmap(s.screen_width, s.screen_height, 1, 32, nullptr);
+        orv::gdi::SetScreenBitmap(g_screen); // so CreateDC("DISPLAY") draws on the screen too
     }
     return g_screen;
 }

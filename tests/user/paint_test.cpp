@@ -178,3 +178,16 @@ TEST_F(Painting, TheCaretInvertsItsBlockWhileShownAndStaysSteadyOnTheVirtualCloc
 }
 
 } // namespace
+
+TEST(Display, ADisplayDCDrawsOnTheScreen) {
+    const orv::gdi::PixelView screen = orv::gdi::BitmapPixels(orv::user::ScreenBitmap());
+    const HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    ASSERT_NE(dc, 0);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), screen.width);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), screen.height);
+    const std::uint32_t before = screen.row(4)[3];
+    SetPixel(dc, 3, 4, RGB(1, 2, 3));
+    EXPECT_EQ(screen.row(4)[3], 0x010203u);
+    SetPixel(dc, 3, 4, RGB((before >> 16) & 0xFF, (before >> 8) & 0xFF, before & 0xFF));
+    DeleteDC(dc);
+}
