@@ -118,6 +118,10 @@ LRESULT OnNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lparam) {
     return 0;
 }
 
+bool CloseGrayed(HWND hwnd) {
+    return Menus().close_grayed && Menus().close_grayed(hwnd);
+}
+
 LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lparam) {
     Window* w = Find(hwnd);
     if (!w) return 0;
@@ -127,7 +131,7 @@ LRESULT OnNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lparam) {
             Send(hwnd, WM_SYSCOMMAND, SC_RESTORE, lparam);
         else if (w->style & WS_MAXIMIZEBOX)
             Send(hwnd, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lparam);
-    } else if (h == HTSYSMENU && (w->style & WS_SYSMENU)) {
+    } else if (h == HTSYSMENU && (w->style & WS_SYSMENU) && !CloseGrayed(hwnd)) {
         Send(hwnd, WM_SYSCOMMAND, SC_CLOSE, lparam);
     }
     return 0;
@@ -181,7 +185,7 @@ LRESULT OnSysKeyDown(HWND hwnd, WPARAM vk, LPARAM lparam) {
         return 0;
     }
     g_alt_alone = false;
-    if (vk == VK_F4 && alt) Send(TopOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (vk == VK_F4 && alt && !CloseGrayed(TopOf(hwnd))) Send(TopOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
     return 0;
 }
 

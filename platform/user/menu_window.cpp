@@ -37,6 +37,12 @@ const bool kHooked = [] {
     hooks.key_menu = [](HWND window, UINT ch) { TrackKeyboard(window, static_cast<char>(ch)); };
     hooks.system_menu_popup = TrackIconMenu;
     hooks.window_destroyed = DropSystemMenu;
+    hooks.close_grayed = [](HWND window) {
+        // Only a copy the program asked for can have been changed; the standard menu's Close is enabled.
+        const auto it = SystemMenus().find(window);
+        return it != SystemMenus().end() &&
+               (GetMenuState(it->second, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0;
+    };
     return true;
 }();
 

@@ -27,6 +27,9 @@ struct MenuLayer {
     void (*system_menu_popup)(HWND hwnd, POINT screen) = nullptr;
     // The window is being destroyed: drop its system menu.
     void (*window_destroyed)(HWND hwnd) = nullptr;
+    // True when the program grayed Close in the window's own system menu: Alt+F4 and a double click
+    // on the system-menu box then do nothing, as the menu item itself does.
+    bool (*close_grayed)(HWND hwnd) = nullptr;
 };
 
 MenuLayer& Menus();

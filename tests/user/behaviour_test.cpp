@@ -172,6 +172,24 @@ TEST_F(Behaviour, AltF4ClosesTheActiveWindow) {
     made_.clear();
 }
 
+TEST_F(Behaviour, AltF4DoesNothingWhileTheProgramHasGrayedClose) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    auto alt_f4 = [] {
+        u::InjectKey(VK_MENU, true);
+        u::InjectKey(VK_F4, true);
+        u::InjectKey(VK_F4, false);
+        u::InjectKey(VK_MENU, false);
+        Pump();
+    };
+    EnableMenuItem(GetSystemMenu(main, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    alt_f4();
+    EXPECT_TRUE(IsWindow(main));
+    EnableMenuItem(GetSystemMenu(main, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+    alt_f4();
+    EXPECT_FALSE(IsWindow(main));
+    made_.clear();
+}
+
 TEST_F(Behaviour, KeysBecomeCharactersThroughTranslateMessage) {
     const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
     ASSERT_EQ(GetFocus(), main);
