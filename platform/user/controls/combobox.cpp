@@ -297,16 +297,6 @@ void Paint(HWND hwnd, ComboState& s) {
 
 // ---- creation ----
 
-int FontHeight(HWND hwnd, HFONT font) {
-    const HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, ControlFont(font));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return std::max(1, tm.tmHeight);
-}
-
 void FitField(HWND hwnd, ComboState& s) {
     s.field_height = FontHeight(hwnd, s.font) + 8;
     RECT w;

@@ -1,5 +1,6 @@
 #include "user/controls/control_common.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orv::controls {
@@ -45,6 +46,16 @@ HBRUSH ControlBrush(HWND control, HDC dc, UINT ctlcolor) {
 
 HFONT ControlFont(HFONT set) {
     return set ? set : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+}
+
+int FontHeight(HWND control, HFONT set) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, ControlFont(set));
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return std::max(1, tm.tmHeight);
 }
 
 void SetThreeD(HWND control, bool on) {

@@ -43,6 +43,8 @@ HBRUSH ControlBrush(HWND control, HDC dc, UINT ctlcolor);
 
 // The font a control draws with: the one WM_SETFONT gave it, else the system font.
 HFONT ControlFont(HFONT set);
+// The cell height (tmHeight, at least 1) of that font as the control's DC shows it.
+int FontHeight(HWND control, HFONT set);
 
 // The 3-D look of one control (set by the 3-D controls library): check boxes and radio buttons are
 // drawn sunken, and the field gets its sunken frame.

@@ -418,16 +418,6 @@ void Focus(HWND hwnd, ListBoxState& s, bool gained) {
 
 // ---- creation and font ----
 
-int FontHeight(HWND hwnd, HFONT font) {
-    const HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, ControlFont(font));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return std::max(1, tm.tmHeight);
-}
-
 void MeasureOwnerDrawn(HWND hwnd, ListBoxState& s) {
     RECT client;
     GetClientRect(hwnd, &client);
