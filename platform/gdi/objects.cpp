@@ -89,6 +89,11 @@ bool RemoveObject(HGDIOBJ handle) {
     return Objects().table.remove(handle);
 }
 
+int FreeObjectPercent() {
+    const auto& table = Objects().table;
+    return static_cast<int>(100 - table.size() * 100 / table.kCapacity);
+}
+
 HBITMAP StockBitmap() {
     return Objects().stock_bitmap;
 }

@@ -54,6 +54,8 @@ struct GdiObject {
 GdiObject* FindObject(HGDIOBJ handle);
 HGDIOBJ AddObject(ObjectValue value);
 bool RemoveObject(HGDIOBJ handle);
+// How much of the object table is still free, in percent (what the system's GDI resources are here).
+int FreeObjectPercent();
 
 template <typename T> T* FindAs(HGDIOBJ handle) {
     GdiObject* object = FindObject(handle);

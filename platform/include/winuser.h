@@ -769,6 +769,13 @@ HWND GetClipboardOwner();
 DWORD GetSysColor(int index);
 void SetSysColors(int count, const int* indices, const COLORREF* colors);
 int GetSystemMetrics(int index);
+
+// The free share, in percent, of the window table (USER), the GDI object table, or the smaller of the
+// two (GFSR_SYSTEMRESOURCES): the limits that take the place of Windows' 64 KB heaps here.
+inline constexpr UINT GFSR_SYSTEMRESOURCES = 0;
+inline constexpr UINT GFSR_GDIRESOURCES = 1;
+inline constexpr UINT GFSR_USERRESOURCES = 2;
+UINT GetFreeSystemResources(UINT kind);
 BOOL ExitWindows(DWORD reserved, UINT return_code);
 
 // ---------------------------------------------------------------------------------------------------

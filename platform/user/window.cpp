@@ -35,6 +35,10 @@ void RemoveWindow(HWND hwnd) {
     Windows().remove(hwnd);
 }
 
+int FreeWindowPercent() {
+    return static_cast<int>(100 - Windows().size() * 100 / Windows().kCapacity);
+}
+
 State& GetState() {
     static State state;
     return state;

@@ -69,6 +69,7 @@ HWND Desktop();          // the desktop window, created on first use
 Window& DesktopWindow();
 HWND AddWindow(std::unique_ptr<Window> w);
 void RemoveWindow(HWND hwnd); // frees the handle; the caller has unlinked it
+int FreeWindowPercent();      // how much of the window table is still free, in percent
 
 std::shared_ptr<WindowClass> FindClass(const char* name, HINSTANCE instance);
 std::shared_ptr<WindowClass> FindClassByAtom(ATOM atom);

@@ -713,3 +713,25 @@ TEST_F(Behaviour, ChildrenStandInCreationOrderAndNewTopLevelWindowsOnTop) {
     const HWND later = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 40, 40, 200, 150);
     EXPECT_EQ(GetWindow(parent, GW_HWNDFIRST), later);
 }
+
+TEST_F(Behaviour, FreeSystemResourcesFallAsWindowsAndObjectsAreMade) {
+    const UINT user = GetFreeSystemResources(GFSR_USERRESOURCES);
+    const UINT gdi = GetFreeSystemResources(GFSR_GDIRESOURCES);
+    EXPECT_GT(user, 0u);
+    EXPECT_LE(user, 100u);
+    EXPECT_EQ(GetFreeSystemResources(GFSR_SYSTEMRESOURCES), std::min(user, gdi));
+    const HWND parent = Make(kMain, WS_OVERLAPPEDWINDOW, 0, 0, 0, 100, 100);
+    std::vector<HBRUSH> brushes;
+    for (int i = 0; i < 400; ++i) {
+        Make(kChild, WS_CHILD, parent, 0, 0, 10, 10);
+        brushes.push_back(CreateSolidBrush(RGB(i % 256, 0, 0)));
+    }
+    EXPECT_LT(GetFreeSystemResources(GFSR_USERRESOURCES), user);
+    EXPECT_LT(GetFreeSystemResources(GFSR_GDIRESOURCES), gdi);
+    for (HBRUSH b : brushes)
+        DeleteObject(b);
+    DestroyWindow(parent);
+    made_.clear();
+    EXPECT_EQ(GetFreeSystemResources(GFSR_USERRESOURCES), user);
+    EXPECT_EQ(GetFreeSystemResources(GFSR_GDIRESOURCES), gdi);
+}
