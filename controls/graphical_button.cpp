@@ -3,7 +3,6 @@
 // button's face from the bitmap its window text names and reports each press to its own parent as a
 // click of its own.
 #include <cstring>
-#include <vector>
 
 #include "library.h"
 #include "orvctls.h"
@@ -13,25 +12,9 @@ namespace orvctls {
 namespace {
 
 constexpr int kChildId = 1;
-constexpr int kSavedProcOffset = 0;  // 32 bits: the key of the child button's own procedure
+constexpr int kSavedProcOffset = 0;  // 32 bits: the child button's own procedure (GWL_WNDPROC)
 constexpr int kSubclassedOffset = 4; // 16 bits: 1 when the child runs the creator's procedure
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
-
-// The procedures saved from subclassed child buttons; a key is an index + 1, so 0 means none. Every
-// child is a "button", so this holds one entry in practice.
-std::vector<WNDPROC> g_saved_procs;
-
-LONG KeyOf(WNDPROC proc) {
-    for (std::size_t i = 0; i < g_saved_procs.size(); ++i)
-        if (g_saved_procs[i] == proc) return static_cast<LONG>(i + 1);
-    g_saved_procs.push_back(proc);
-    return static_cast<LONG>(g_saved_procs.size());
-}
-
-WNDPROC ProcOf(LONG key) {
-    if (key < 1 || static_cast<std::size_t>(key) > g_saved_procs.size()) return nullptr;
-    return g_saved_procs[static_cast<std::size_t>(key - 1)];
-}
 
 HWND ChildOf(HWND hwnd) {
     return GetDlgItem(hwnd, kChildId);
@@ -57,8 +40,8 @@ LRESULT Create(HWND hwnd, const CREATESTRUCT& cs) {
         CreateWindow("button", "", WS_CHILD | WS_VISIBLE | WS_BORDER | BS_OWNERDRAW, 0, 0, size.cx, size.cy,
                      hwnd, static_cast<HMENU>(kChildId), InstanceOf(hwnd), nullptr);
     if (cs.lpCreateParams && child) {
-        const auto own = reinterpret_cast<WNDPROC>(GetWindowLong(child, GWL_WNDPROC));
-        SetWindowLong(hwnd, kSavedProcOffset, KeyOf(own));
+        // A procedure's GWL_WNDPROC value fits the 32 bits, as a far pointer does in the 16-bit API.
+        SetWindowLong(hwnd, kSavedProcOffset, GetWindowLong(child, GWL_WNDPROC));
         const FARPROC instance =
             MakeProcInstance(reinterpret_cast<FARPROC>(cs.lpCreateParams), InstanceOf(hwnd));
         SetWindowLong(child, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(instance));
@@ -189,10 +172,4 @@ LRESULT GPBWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND: Command(hwnd, lparam); return 0;
     default: return DefWindowProc(hwnd, message, wparam, lparam);
     }
-}
-
-LRESULT GPBCHILDPROC(HWND child, UINT message, WPARAM wparam, LPARAM lparam) {
-    const WNDPROC own = ProcOf(static_cast<LONG>(GetWindowLong(GetParent(child), kSavedProcOffset)));
-    if (!own) return DefWindowProc(child, message, wparam, lparam);
-    return CallWindowProc(own, child, message, wparam, lparam);
 }

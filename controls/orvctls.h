@@ -19,12 +19,11 @@
 //
 // `subclass` (may be null) becomes the window procedure of the control's inner button (control id 1),
 // so the creator sees that button's focus, keys and mouse. It passes every message it does not fully
-// handle on with GPBCHILDPROC, which calls the button's own procedure: that procedure is saved in the
-// control's window bytes at offset 0, and a procedure pointer here does not fit those 32 bits, so they
-// hold a key that GPBCHILDPROC resolves. The word at offset 4 is 1 when the button was subclassed.
+// handle on to the button's own procedure, which the control keeps in its 32-bit window value at
+// offset 0: CallWindowProc((WNDPROC)GetWindowLong(GetParent(hwnd), 0), hwnd, message, wparam, lparam).
+// The word at offset 4 is 1 when the button was subclassed.
 ORVCTLS_EXPORT HWND GPBCreate(int x, int y, LPCSTR bitmap_name, HWND parent, int id, WNDPROC subclass);
 ORVCTLS_EXPORT LRESULT GPBWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-ORVCTLS_EXPORT LRESULT GPBCHILDPROC(HWND child, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Draws the whole bitmap with its top-left corner at (x, y) of hdc, leaving the pixels of hdc alone
 // wherever the bitmap has exactly the colour `transparent`. The bitmap is left as it was.

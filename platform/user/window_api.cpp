@@ -1,4 +1,5 @@
 // Window relations, text, words and properties: the Windows functions over the window table.
+#include "user/proc_value.h"
 #include "user/second_copy.h"
 #include "user/window.h"
 
@@ -214,7 +215,7 @@ LONG_PTR GetWindowLong(HWND hwnd, int index) {
     Window* w = Find(hwnd);
     if (!w) return 0;
     switch (index) {
-    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWL_WNDPROC: return ProcValue(w->proc);
     case GWL_STYLE: return static_cast<LONG>(w->style);
     case GWL_EXSTYLE: return static_cast<LONG>(w->ex_style);
     case GWW_HINSTANCE:
@@ -236,7 +237,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     switch (index) {
     case GWL_WNDPROC:
         if (!value) return 0;
-        w->proc = reinterpret_cast<WNDPROC>(value);
+        w->proc = ResolveProc(value);
         return old;
     case GWL_STYLE: w->style = static_cast<DWORD>(value); return old;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); return old;
@@ -277,7 +278,8 @@ HANDLE RemoveProp(HWND hwnd, LPCSTR name) {
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    return proc ? proc(hwnd, message, wparam, lparam) : 0;
+    const WNDPROC real = ResolveProc(proc);
+    return real ? real(hwnd, message, wparam, lparam) : 0;
 }
 
 LRESULT CallWindowProc(FARPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -285,13 +287,14 @@ LRESULT CallWindowProc(FARPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPA
 }
 
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) {
+    proc = reinterpret_cast<FARPROC>(ResolveProc(proc));
     if (proc) ++ProcInstances()[proc];
     return proc;
 }
 
 void FreeProcInstance(FARPROC proc) {
     auto& m = ProcInstances();
-    auto it = m.find(proc);
+    auto it = m.find(reinterpret_cast<FARPROC>(ResolveProc(proc)));
     if (it == m.end()) return;
     if (--it->second == 0) m.erase(it);
 }

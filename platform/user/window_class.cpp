@@ -1,6 +1,7 @@
 // Window classes: RegisterClass and friends. A class is found by name, letter case ignored: first among
 // the classes of the instance asking, then among global classes (CS_GLOBALCLASS, which any module may
 // use, as orvctls's classes are used by the program), then among the platform's own.
+#include "user/proc_value.h"
 #include "user/window.h"
 
 #include <cstring>
@@ -74,7 +75,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     cls->name = wc->lpszClassName;
     cls->atom = g_next_atom++;
     cls->style = wc->style;
-    cls->proc = wc->lpfnWndProc;
+    cls->proc = ResolveProc(wc->lpfnWndProc); // a superclass may name the procedure by its value
     cls->instance = wc->hInstance;
     cls->icon = wc->hIcon;
     cls->cursor = wc->hCursor;
@@ -188,7 +189,7 @@ LONG_PTR GetClassLong(HWND hwnd, int index) {
     Window* w = Find(hwnd);
     if (!w) return 0;
     WindowClass& c = *w->cls;
-    if (index == GCL_WNDPROC) return reinterpret_cast<LONG_PTR>(c.proc);
+    if (index == GCL_WNDPROC) return ProcValue(c.proc);
     if (index == GCL_MENUNAME)
         return c.menu_id ? static_cast<LONG_PTR>(c.menu_id)
                          : (c.menu_name.empty() ? 0 : reinterpret_cast<LONG_PTR>(c.menu_name.c_str()));
@@ -206,7 +207,7 @@ LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value) {
     const LONG_PTR old = GetClassLong(hwnd, index);
     if (index == GCL_WNDPROC) {
         if (!value) return 0;
-        c.proc = reinterpret_cast<WNDPROC>(value);
+        c.proc = ResolveProc(value);
         return old;
     }
     LONG* p = nullptr;

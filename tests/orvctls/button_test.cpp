@@ -253,7 +253,9 @@ std::vector<UINT> g_child_heard;
 LRESULT CALLBACK ChildSubclass(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS || message == WM_KEYDOWN)
         g_child_heard.push_back(message);
-    return GPBCHILDPROC(hwnd, message, wparam, lparam);
+    // As the contract says: on to the procedure the control keeps at offset 0.
+    return CallWindowProc(reinterpret_cast<WNDPROC>(GetWindowLong(GetParent(hwnd), 0)), hwnd, message, wparam,
+                          lparam);
 }
 
 TEST(GraphicalButton, SubclassProcedureSeesTheChildAndIsReleasedWithIt) {

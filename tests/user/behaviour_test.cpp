@@ -735,3 +735,26 @@ TEST_F(Behaviour, FreeSystemResourcesFallAsWindowsAndObjectsAreMade) {
     EXPECT_EQ(GetFreeSystemResources(GFSR_USERRESOURCES), user);
     EXPECT_EQ(GetFreeSystemResources(GFSR_GDIRESOURCES), gdi);
 }
+
+static LRESULT AnswersSeven(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    return msg == WM_USER ? 7 : DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+TEST_F(Behaviour, AWindowProcedureTravelsThroughThirtyTwoBitWindowWords) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = AnswersSeven;
+    wc.cbWndExtra = 4;
+    wc.lpszClassName = "Sevens";
+    ASSERT_TRUE(RegisterClass(&wc));
+    const HWND w = CreateWindow("Sevens", "", WS_OVERLAPPED, 0, 0, 50, 50, 0, 0, 0, nullptr);
+    made_.push_back(w);
+    // Kept in the window's own 32-bit word, as a 16-bit program keeps a far pointer, and called back.
+    SetWindowLong(w, 0, GetWindowLong(w, GWL_WNDPROC));
+    const auto kept = reinterpret_cast<WNDPROC>(GetWindowLong(w, 0));
+    EXPECT_EQ(CallWindowProc(kept, w, WM_USER, 0, 0), 7);
+    EXPECT_EQ(GetClassLong(w, GCL_WNDPROC), GetWindowLong(w, GWL_WNDPROC));
+    // Given back as the window's procedure, it is the procedure again.
+    SetWindowLong(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProc));
+    SetWindowLong(w, GWL_WNDPROC, GetWindowLong(w, 0));
+    EXPECT_EQ(SendMessage(w, WM_USER, 0, 0), 7);
+}
