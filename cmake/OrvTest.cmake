@@ -10,5 +10,6 @@ function(orv_add_test name)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform)
     target_compile_definitions(${name} PRIVATE ORV_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                ORV_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # Cases of a parameterised test are named by their index: their values print as raw bytes.
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
