@@ -31,6 +31,9 @@ LRESULT CALLBACK RecorderProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam)
         if (Recorded::measure_height) m->itemHeight = static_cast<UINT>(Recorded::measure_height);
         return TRUE;
     }
+    case WM_DELETEITEM:
+        Recorded::deleted.push_back(reinterpret_cast<const DELETEITEMSTRUCT*>(lparam)->itemData);
+        return TRUE;
     default: return DefWindowProc(hwnd, msg, wparam, lparam);
     }
 }
@@ -53,6 +56,7 @@ void ControlTest::SetUp() {
     Recorded::draws.clear();
     Recorded::measure_height = 0;
     Recorded::measured = 0;
+    Recorded::deleted.clear();
     parent_ = CreateWindow("ControlTestParent", "Controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500,
                            400, 0, 0, 0, nullptr);
     ASSERT_NE(parent_, 0);

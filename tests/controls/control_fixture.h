@@ -36,6 +36,7 @@ struct Recorded {
     static inline std::vector<int> scroll_positions; // the position each WM_VSCROLL/WM_HSCROLL carried
     static inline int measure_height = 0;            // 0: leave WM_MEASUREITEM's default
     static inline int measured = 0;                  // WM_MEASUREITEM requests heard
+    static inline std::vector<DWORD> deleted;        // the item data of each WM_DELETEITEM, in order
 };
 
 class ControlTest : public testing::Test {

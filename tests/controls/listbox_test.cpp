@@ -5,6 +5,7 @@
 #include "user/controls/listbox_items.h"
 #include "user/driver_hooks.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,25 @@ TEST_F(ListBoxTest, ItemDataFollowsItsLineAndBadIndicesAreErrors) {
     EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 3, 0), LB_ERR);
     EXPECT_EQ(SendMessage(list, LB_RESETCONTENT, 0, 0), LB_OKAY);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
+}
+
+// The owner keeps what item data points at; it hears of every line that goes, however it goes.
+TEST_F(ListBoxTest, EveryOwnerDrawnLineThatGoesIsReportedWithItsData) {
+    const HWND list = MakeList(LBS_OWNERDRAWFIXED);
+    for (LPARAM data : {11, 12, 13, 14})
+        SendMessage(list, LB_ADDSTRING, 0, data);
+    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 1, 0), 3);
+    EXPECT_EQ(Recorded::deleted, (std::vector<DWORD>{12}));
+    EXPECT_EQ(SendMessage(list, LB_RESETCONTENT, 0, 0), LB_OKAY);
+    std::vector<DWORD> reset = Recorded::deleted;
+    std::sort(reset.begin(), reset.end());
+    EXPECT_EQ(reset, (std::vector<DWORD>{11, 12, 13, 14}));
+    Recorded::deleted.clear();
+    for (LPARAM data : {21, 22})
+        SendMessage(list, LB_ADDSTRING, 0, data);
+    DestroyWindow(list);
+    std::sort(Recorded::deleted.begin(), Recorded::deleted.end());
+    EXPECT_EQ(Recorded::deleted, (std::vector<DWORD>{21, 22}));
 }
 
 TEST_F(ListBoxTest, OwnerDrawnLinesAreMeasuredOnceAndDrawnWithTheirRectanglesAndStates) {

@@ -232,14 +232,24 @@ LRESULT AddLine(HWND hwnd, ListBoxState& s, int insert_at, LPARAM lparam) {
     return r;
 }
 
+// The owner of an owner-drawn list hears of every line that goes (deleted, reset or destroyed with the
+// list), so that it can free what the line's item data holds.
+void TellDeleted(HWND hwnd, const ListBoxState& s, int index) {
+    if (!OwnerDraw(s)) return;
+    DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index), hwnd,
+                         static_cast<DWORD>(s.items->data(index))};
+    SendMessage(GetParent(hwnd), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
+void TellAllDeleted(HWND hwnd, const ListBoxState& s) {
+    for (int i = s.items->count() - 1; i >= 0; --i)
+        TellDeleted(hwnd, s, i);
+}
+
 LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {
     const int index = SignedIndex(wparam);
     if (!s.items->valid(index)) return LB_ERR;
-    if (OwnerDraw(s)) {
-        DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index),
-                             hwnd, static_cast<DWORD>(s.items->data(index))};
-        SendMessage(GetParent(hwnd), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-    }
+    TellDeleted(hwnd, s, index);
     const int left = s.items->remove(index);
     if (s.caret >= left) s.caret = std::max(0, left - 1);
     Changed(hwnd, s);
@@ -247,6 +257,7 @@ LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {
 }
 
 LRESULT ResetContent(HWND hwnd, ListBoxState& s) {
+    TellAllDeleted(hwnd, s);
     s.items->clear();
     s.caret = 0;
     Changed(hwnd, s);
@@ -474,6 +485,10 @@ LRESULT Dispatch(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wparam, LPARAM lpa
     case WM_CREATE: return Create(hwnd, s);
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_DESTROY:
+        TellAllDeleted(hwnd, s);
+        s.items->clear();
+        return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_SIZE: Changed(hwnd, s); return 0;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT: SetFont(hwnd, s, wparam, lparam); return 0;
