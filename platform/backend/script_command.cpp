@@ -45,9 +45,12 @@ int Coordinate(const Argument& arg) {
     return static_cast<int>(*v);
 }
 
+// Both the virtual clock's step and a real wait are counted in 32 bits; a larger number would wrap.
 long Milliseconds(const Argument& arg) {
     auto v = ParseInteger(arg);
-    if (!v || *v < 0) throw ScriptError("bad number of milliseconds '" + arg.Source() + "'");
+    if (!v || *v < 0 || *v > 0x7FFFFFFF) {
+        throw ScriptError("bad number of milliseconds '" + arg.Source() + "'");
+    }
     return *v;
 }
 

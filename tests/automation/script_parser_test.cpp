@@ -293,7 +293,9 @@ TEST(ScriptCommand, RefusesBadCommands) {
         "advance -5",
         "advance 1.5",
         "advance 10ms",
+        "advance 4294967296", // past the 32-bit tick count: it would wrap to no time at all
         "sleep",
+        "sleep 3000000000", // past what a wait in milliseconds can hold
         "wait",
         "wait active soon",
         "wait active -1",

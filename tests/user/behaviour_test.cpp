@@ -59,6 +59,7 @@ protected:
 TEST_F(Behaviour, CaptureSendsTheMouseToTheCapturingWindow) {
     const HWND a = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 200, 150);
     const HWND b = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300, 200, 150);
+    SetActiveWindow(a);
     SetCapture(a);
     ClearLog();
     const POINT on_b = At(b, 30, 40);
@@ -71,7 +72,7 @@ TEST_F(Behaviour, CaptureSendsTheMouseToTheCapturingWindow) {
     EXPECT_EQ(client.x, expect.x); // the capturing window's own client coordinates
     EXPECT_EQ(client.y, expect.y);
     EXPECT_TRUE(Heard_(kOther, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
-    EXPECT_EQ(GetActiveWindow(), b == GetActiveWindow() ? b : GetActiveWindow()); // capture: no activation
+    EXPECT_EQ(GetActiveWindow(), a); // a click the capture takes activates nothing
     ReleaseCapture();
     ClearLog();
     Click(on_b);
