@@ -57,15 +57,23 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_
     // Scale the source into a bitmap of the destination's size in the source's format, then transfer
     // that. Shrinking merges source pixels by the stretch mode: AND keeps black (BLACKONWHITE), OR keeps
     // white (WHITEONBLACK), COLORONCOLOR drops them.
+    // Only the part of the destination on its surface is worked out: a huge stretch that mostly falls
+    // outside costs no more than the pixels it can change.
+    Bitmap* target = d->surface();
+    if (!target) return FALSE;
+    const RECT rect{std::min(d0.x, d1.x), std::min(d0.y, d1.y), std::max(d0.x, d1.x), std::max(d0.y, d1.y)};
+    const RECT shown = RectIntersection(rect, RECT{0, 0, target->width(), target->height()});
+    if (RectEmpty(shown)) return TRUE;
     const int out_w = std::abs(dw), out_h = std::abs(dh);
-    Bitmap scaled(out_w, out_h, source->monochrome());
+    const int skip_x = shown.left - rect.left, skip_y = shown.top - rect.top;
+    Bitmap scaled(shown.right - shown.left, shown.bottom - shown.top, source->monochrome());
     const int mode = d->state.stretch_mode;
-    for (int oy = 0; oy < out_h; ++oy) {
-        const int ty = dh > 0 ? oy : out_h - 1 - oy; // row of the destination this output row goes to
+    for (int ty = skip_y; ty < shown.bottom - rect.top; ++ty) {
+        const int oy = dh > 0 ? ty : out_h - 1 - ty; // output row of the stretch this destination row shows
         const long long a = static_cast<long long>(oy) * std::abs(sh) / out_h;
         const long long b = std::max(a + 1, static_cast<long long>(oy + 1) * std::abs(sh) / out_h);
-        for (int ox = 0; ox < out_w; ++ox) {
-            const int tx = dw > 0 ? ox : out_w - 1 - ox;
+        for (int tx = skip_x; tx < shown.right - rect.left; ++tx) {
+            const int ox = dw > 0 ? tx : out_w - 1 - tx;
             const long long c = static_cast<long long>(ox) * std::abs(sw) / out_w;
             const long long e = std::max(c + 1, static_cast<long long>(ox + 1) * std::abs(sw) / out_w);
             Px merged = 0;
@@ -80,7 +88,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_
                     merged = first ? p : (mode == WHITEONBLACK ? merged | p : merged & p);
                     first = false;
                 }
-            scaled.row(ty)[tx] = merged;
+            scaled.row(ty - skip_y)[tx - skip_x] = merged;
         }
     }
     const HBITMAP temp = AddObject(std::move(scaled));
@@ -88,8 +96,7 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int src_
     DeviceContext temp_dc(std::make_unique<BitmapDevice>(temp));
     temp_dc.state.bk_color = s->state.bk_color; // colour-to-monochrome uses the source's background
     const Pattern pattern = RopUsesPattern(index) ? RealizeBrush(*d, d->state.brush) : SolidPattern(kBlack);
-    const RECT rect{std::min(d0.x, d1.x), std::min(d0.y, d1.y), std::max(d0.x, d1.x), std::max(d0.y, d1.y)};
-    Blit(*d, rect, temp_dc, POINT{0, 0}, pattern, index);
+    Blit(*d, shown, temp_dc, POINT{0, 0}, pattern, index);
     RemoveObject(temp);
     return TRUE;
 }

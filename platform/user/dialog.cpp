@@ -293,6 +293,12 @@ using namespace orv::dialog;
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (msg == WM_NCCREATE && !Find(dialog)) States()[dialog] = std::make_unique<DialogState>();
     DialogState* s = Find(dialog);
+    // A modal dialog destroyed without EndDialog still gives its owner back, whatever its procedure does
+    // with the message.
+    if (msg == WM_DESTROY && s && s->disabled_owner) {
+        EnableWindow(s->disabled_owner, TRUE);
+        s->disabled_owner = 0;
+    }
     if (s && s->proc) {
         const DLGPROC proc = s->proc;
         const BOOL handled = proc(dialog, msg, wparam, lparam);

@@ -2,7 +2,10 @@
 // mouse, and CBN_SELCHANGE for every change the user makes.
 #include "control_fixture.h"
 
+#include "user/controls/listbox_items.h"
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,18 @@ TEST_F(ComboTest, RequestsPassToItsList) {
     RECT r;
     GetWindowRect(combo, &r);
     EXPECT_LT(r.bottom - r.top, 40);
+}
+
+TEST_F(ComboTest, ALineThatFindsNoRoomIsRefusedAndReportedToTheParent) {
+    const std::size_t old = orv::controls::SetListBoxCapacity(2 * (4 + orv::controls::kListBoxItemOverhead));
+    const HWND combo = Make("combobox", "", CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10, 120, 120, 100);
+    orv::controls::SetListBoxCapacity(old);
+    for (const char* t : {"one", "two"})
+        EXPECT_GE(SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t)), 0);
+    notes_.clear();
+    EXPECT_EQ(SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("six")), CB_ERRSPACE);
+    EXPECT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(Codes(combo), std::vector<UINT>{static_cast<WORD>(CBN_ERRSPACE)});
 }
 
 TEST_F(ComboTest, ArrowsOnTheClosedBoxChangeTheSelection) {

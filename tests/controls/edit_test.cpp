@@ -72,6 +72,10 @@ TEST_F(EditTest, SelectionRequestsAndReplaceSel) {
     EXPECT_TRUE(SendMessage(edit, EM_CANUNDO, 0, 0));
     SendMessage(edit, EM_UNDO, 0, 0);
     EXPECT_EQ(Text(edit), "hello world");
+    // Positions are unsigned words: past 32767 they still select, and only 0xFFFF means none.
+    SetWindowText(edit, std::string(40000, 'a').c_str());
+    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(35000, 36000));
+    EXPECT_EQ(Sel(edit), std::make_pair(35000, 36000));
 }
 
 TEST_F(EditTest, ShiftAndCtrlArrowsSelectByCharacterAndWord) {

@@ -25,13 +25,14 @@ TEST_P(Thumb, SitsInProportionBetweenTheArrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Thumb,
-                         testing::Values(ThumbCase{100, 10, 0, 10, 0, 10},   // at the top arrow
-                                         ThumbCase{100, 10, 0, 10, 10, 80},  // at the bottom arrow
-                                         ThumbCase{100, 10, 0, 10, 5, 45},   // halfway
-                                         ThumbCase{100, 10, 0, 10, 99, 80},  // clamped
-                                         ThumbCase{100, 10, 5, 5, 5, -1},    // empty range
-                                         ThumbCase{25, 10, 0, 10, 5, -1},    // no room for the thumb
-                                         ThumbCase{100, 10, -4, 4, 0, 45})); // negative range
+                         testing::Values(ThumbCase{100, 10, 0, 10, 0, 10},  // at the top arrow
+                                         ThumbCase{100, 10, 0, 10, 10, 80}, // at the bottom arrow
+                                         ThumbCase{100, 10, 0, 10, 5, 45},  // halfway
+                                         ThumbCase{100, 10, 0, 10, 99, 80}, // clamped
+                                         ThumbCase{100, 10, 5, 5, 5, -1},   // empty range
+                                         ThumbCase{25, 10, 0, 10, 5, -1},   // no room for the thumb
+                                         ThumbCase{100, 10, -4, 4, 0, 45},  // negative range
+                                         ThumbCase{100, 10, -2000000000, 2000000000, 0, 45})); // vast range
 
 TEST(ScrollBar, HitTestFindsEachPart) {
     const ScrollLayout l = LayoutScrollBar(100, 10, 0, 10, 5); // thumb 45..54

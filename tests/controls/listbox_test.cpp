@@ -130,6 +130,19 @@ TEST_F(ListBoxTest, ItemDataFollowsItsLineAndBadIndicesAreErrors) {
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
 }
 
+// The focus rectangle stays on the line it was on when a line above that one goes.
+TEST_F(ListBoxTest, TheCaretLineFollowsItsLineWhenALineAboveIsDeleted) {
+    const HWND list = MakeList(0);
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        Add(list, t);
+    EXPECT_EQ(SendMessage(list, LB_SETCURSEL, 3, 0), 3);
+    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 1, 0), 4);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(SendMessage(list, LB_GETCARETINDEX, 0, 0), 2);
+    EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 3, 0), 3);
+    EXPECT_EQ(SendMessage(list, LB_GETCARETINDEX, 0, 0), 2);
+}
+
 // The owner keeps what item data points at; it hears of every line that goes, however it goes.
 TEST_F(ListBoxTest, EveryOwnerDrawnLineThatGoesIsReportedWithItsData) {
     const HWND list = MakeList(LBS_OWNERDRAWFIXED);

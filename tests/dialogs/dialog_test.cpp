@@ -227,6 +227,17 @@ TEST_F(DialogTest, EndDialogDuringInitDialogEndsItAtOnce) {
     EXPECT_TRUE(IsWindowEnabled(owner_));
 }
 
+// A procedure that destroys its modal dialog instead of ending it must not leave the owner disabled.
+TEST_F(DialogTest, AModalDialogDestroyedByItsProcedureGivesItsOwnerBack) {
+    DialogRecord::on_init = [](HWND d) {
+        PostMessage(d, WM_COMMAND, IDOK, 0);
+        return TRUE;
+    };
+    DialogRecord::on_command = [](HWND d, int) { DestroyWindow(d); };
+    DialogBox(TestModule(), "NAV_DIALOG", owner_, RecordingDlgProc);
+    EXPECT_TRUE(IsWindowEnabled(owner_));
+}
+
 TEST_F(DialogTest, AnUnknownTemplateIsMinusOne) {
     EXPECT_EQ(DialogBox(TestModule(), "NO_SUCH_DIALOG", owner_, RecordingDlgProc), -1);
     EXPECT_EQ(CreateDialog(TestModule(), "NO_SUCH_DIALOG", owner_, RecordingDlgProc), 0);

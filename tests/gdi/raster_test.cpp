@@ -163,6 +163,16 @@ TEST(RasterOps, StretchDoublesAndMirrors) {
     Canvas mirrored(2, 1);
     StretchBlt(mirrored.dc, 2, 0, -2, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(mirrored.rows(), std::vector<std::string>{".#"});
+    // A stretch far larger than its destination: only what lands on the bitmap is worked out.
+    Canvas huge(4, 2);
+    StretchBlt(huge.dc, 0, 0, 32767, 32767, src.dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(huge.rows(), (std::vector<std::string>{"####", "####"}));
+    Canvas tail(4, 1);
+    StretchBlt(tail.dc, -32763, 0, 32767, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(tail.rows(), std::vector<std::string>{"...."});
+    Canvas flipped(4, 1);
+    StretchBlt(flipped.dc, 4, 0, -32767, 1, src.dc, 0, 0, 2, 1, SRCCOPY);
+    EXPECT_EQ(flipped.rows(), std::vector<std::string>{"####"});
 
     // Shrinking merges pixels by the stretch mode: BLACKONWHITE keeps black, WHITEONBLACK keeps white,
     // COLORONCOLOR drops all but one.

@@ -339,6 +339,9 @@ LRESULT SetCurSel(HWND hwnd, ComboState& s, WPARAM wparam) {
 // A change of the lines passed to the list; the field shows the selection anew.
 LRESULT ChangeList(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lparam) {
     const LRESULT r = ToList(s, msg, wparam, lparam);
+    // The list's own out-of-space notice goes to its owner window, not to this box: the parent hears
+    // it from the box, as the box's.
+    if (r == LB_ERRSPACE) NotifyParent(hwnd, static_cast<UINT>(static_cast<WORD>(CBN_ERRSPACE)));
     Redraw(hwnd);
     return msg == LB_RESETCONTENT ? CB_OKAY : r;
 }

@@ -255,7 +255,9 @@ LRESULT GetSel(const EditState& s) {
 }
 
 LRESULT SetSel(HWND hwnd, EditState& s, WPARAM no_scroll, LPARAM lparam) {
-    s.text->set_sel(static_cast<std::int16_t>(LOWORD(lparam)), static_cast<std::int16_t>(HIWORD(lparam)));
+    // Positions are unsigned words, since a field may hold up to 65535 characters; only 0xFFFF is -1.
+    const auto position = [](WORD w) { return w == 0xFFFF ? -1L : static_cast<long>(w); };
+    s.text->set_sel(position(LOWORD(lparam)), position(HIWORD(lparam)));
     s.goal_x = -1;
     Refresh(hwnd, s, no_scroll == 0);
     return 0;

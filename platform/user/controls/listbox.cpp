@@ -251,6 +251,7 @@ LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {
     if (!s.items->valid(index)) return LB_ERR;
     TellDeleted(hwnd, s, index);
     const int left = s.items->remove(index);
+    if (s.caret > index) --s.caret;
     if (s.caret >= left) s.caret = std::max(0, left - 1);
     Changed(hwnd, s);
     return left;

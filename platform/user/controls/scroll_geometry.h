@@ -25,9 +25,11 @@ constexpr ScrollLayout LayoutScrollBar(int length, int breadth, int min, int max
     if (max <= min || track < breadth) return l;
     if (pos < min) pos = min;
     if (pos > max) pos = max;
-    const long long span = static_cast<long long>(track - breadth) * (pos - min);
+    // In 64 bits: a range as wide as an int can hold overflows its own difference.
+    const long long range = static_cast<long long>(max) - min;
+    const long long span = static_cast<long long>(track - breadth) * (static_cast<long long>(pos) - min);
     l.thumb = breadth;
-    l.thumb_start = breadth + static_cast<int>((span + (max - min) / 2) / (max - min));
+    l.thumb_start = breadth + static_cast<int>((span + range / 2) / range);
     return l;
 }
 
@@ -48,7 +50,8 @@ constexpr int ScrollPosAt(int length, int breadth, int min, int max, int thumb_s
     int offset = thumb_start - breadth;
     if (offset < 0) offset = 0;
     if (offset > room) offset = room;
-    return min + static_cast<int>((static_cast<long long>(offset) * (max - min) + room / 2) / room);
+    const long long range = static_cast<long long>(max) - min;
+    return min + static_cast<int>((offset * range + room / 2) / room);
 }
 
 } // namespace orv::controls
