@@ -779,3 +779,23 @@ TEST_F(Behaviour, AWindowProcedureTravelsThroughThirtyTwoBitWindowWords) {
     SetWindowLong(w, GWL_WNDPROC, GetWindowLong(w, 0));
     EXPECT_EQ(SendMessage(w, WM_USER, 0, 0), 7);
 }
+
+namespace {
+
+// Registered messages are 0xC000..0xFFFF; past the last one there is none (0), never a system message.
+TEST(RegisteredMessages, AreSharedByNameAndNeverWrapIntoTheSystemRange) {
+    const UINT first = RegisterWindowMessage("orv.first");
+    EXPECT_GE(first, 0xC000);
+    EXPECT_EQ(RegisterWindowMessage("ORV.FIRST"), first);
+    UINT last = first;
+    for (int i = 0; i < 0x4000; ++i) {
+        const UINT m = RegisterWindowMessage(("orv.many." + std::to_string(i)).c_str());
+        if (m) last = m;
+        EXPECT_TRUE(m == 0 || m >= 0xC000) << i;
+    }
+    EXPECT_EQ(last, 0xFFFF);
+    EXPECT_EQ(RegisterWindowMessage("orv.one.too.many"), 0);
+    EXPECT_EQ(RegisterWindowMessage("orv.first"), first);
+}
+
+} // namespace
