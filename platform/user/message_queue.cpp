@@ -231,9 +231,10 @@ HTASK GetCurrentTask() {
 UINT RegisterWindowMessage(LPCSTR name) {
     static std::map<std::string, UINT, bool (*)(const std::string&, const std::string&)> names(
         [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
-    static UINT next = 0xC000;
+    static UINT next = 0xC000; // 0 once 0xFFFF is given: the 16-bit count must not wrap onto WM_CREATE
     if (!name || !*name) return 0;
-    auto [it, added] = names.emplace(name, next);
-    if (added) ++next;
-    return it->second;
+    if (auto known = names.find(name); known != names.end()) return known->second;
+    if (!next) return 0;
+    names.emplace(name, next);
+    return next++;
 }
