@@ -159,9 +159,10 @@ HWND CreateWindowInternal(DWORD ex_style, LPCSTR class_name, LPCSTR window_name,
         Send(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
         if (cx > mmi.ptMaxTrackSize.x) cx = mmi.ptMaxTrackSize.x;
         if (cy > mmi.ptMaxTrackSize.y) cy = mmi.ptMaxTrackSize.y;
-        if (cx < 0) cx = 0;
-        if (cy < 0) cy = 0;
     }
+    // A negative size is none, for every kind of window, as SetWindowPos takes it.
+    if (cx < 0) cx = 0;
+    if (cy < 0) cy = 0;
     if (!(w = Find(hwnd))) return 0;
     w->rect = RECT{x, y, x + cx, y + cy};
     w->client = w->rect;

@@ -392,6 +392,26 @@ TEST_F(Behaviour, DefaultPlacesCascade) {
     EXPECT_LE(ra.right, GetSystemMetrics(SM_CXSCREEN));
 }
 
+// A negative width or height is no size at all, whatever the window's frame, as SetWindowPos has it.
+TEST_F(Behaviour, NegativeSizesMakeEmptyWindowsNotInvertedOnes) {
+    const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 300, 200);
+    const struct {
+        DWORD style;
+        HWND parent;
+    } cases[] = {
+        {WS_POPUP | WS_BORDER | WS_VISIBLE, 0},
+        {WS_POPUP | WS_CAPTION | WS_VISIBLE, main},
+        {WS_CHILD | WS_BORDER | WS_VISIBLE, main},
+    };
+    for (const auto& c : cases) {
+        const HWND h = Make(kPopup, c.style, c.parent, 20, 30, -50, -40, (c.style & WS_CHILD) ? 1 : 0);
+        RECT r{};
+        GetWindowRect(h, &r);
+        EXPECT_EQ(r.right, r.left) << std::hex << c.style;
+        EXPECT_EQ(r.bottom, r.top) << std::hex << c.style;
+    }
+}
+
 TEST_F(Behaviour, SysColorsComeFromTheDefaultsAndChangeWithANotice) {
     const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 100, 100);
     EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), RGB(0, 0, 128));
