@@ -126,6 +126,15 @@ TEST_F(EditTest, MultiLineTextJoinsLinesWithCrLf) {
     EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 8, 0), 6);
     Key(VK_UP);
     EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 0);
+    {
+        // Character positions past 32767 are positions too; only 0xFFFF means the caret's line.
+        const HWND vast =
+            Make("edit", "", ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL, 10, 200, 200, 60, 12);
+        SetWindowText(vast, (std::string(34000, 'a') + "\r\n" + std::string(6000, 'b')).c_str());
+        EXPECT_EQ(SendMessage(vast, EM_LINEFROMCHAR, 35000, 0), 1);
+        EXPECT_EQ(SendMessage(vast, EM_LINELENGTH, 35000, 0), 6000);
+        DestroyWindow(vast);
+    }
     // One Backspace at the start of a line takes the whole line break.
     Key(VK_DOWN);
     Key(VK_HOME);

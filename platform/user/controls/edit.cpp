@@ -284,8 +284,13 @@ LRESULT LineIndex(const EditState& s, WPARAM wparam) {
     return line < s.text->line_count() ? static_cast<LRESULT>(s.text->line_start(line)) : -1;
 }
 
+// A character position in a word: unsigned, since a field may hold 65535 characters, with 0xFFFF as -1.
+long PositionArg(WPARAM wparam) {
+    return static_cast<WORD>(wparam) == 0xFFFF ? -1L : static_cast<long>(static_cast<WORD>(wparam));
+}
+
 LRESULT LineLength(const EditState& s, WPARAM wparam) {
-    const int pos = static_cast<std::int16_t>(wparam);
+    const long pos = PositionArg(wparam);
     const int line =
         pos < 0 ? s.text->line_of(s.text->caret()) : s.text->line_of(static_cast<std::size_t>(pos));
     return static_cast<LRESULT>(s.text->line_length(line));
@@ -331,7 +336,7 @@ void VScroll(HWND hwnd, EditState& s, WPARAM code, LPARAM lparam) {
 }
 
 LRESULT LineFromChar(const EditState& s, WPARAM wparam) {
-    const int pos = static_cast<std::int16_t>(wparam);
+    const long pos = PositionArg(wparam);
     return s.text->line_of(pos < 0 ? s.text->sel_start() : static_cast<std::size_t>(pos));
 }
 
