@@ -799,3 +799,24 @@ TEST(RegisteredMessages, AreSharedByNameAndNeverWrapIntoTheSystemRange) {
 }
 
 } // namespace
+
+namespace {
+
+LRESULT CALLBACK IdleMouseHook(int code, WPARAM wparam, LPARAM lparam) {
+    return CallNextHookEx(0, code, wparam, lparam);
+}
+
+// A program that hooks the mouse for each drag goes through the 16-bit handles in a long session; a
+// handle that comes round again must not be one still in use.
+TEST(Hooks, HandlesThatComeRoundAgainSkipTheOnesInUse) {
+    const HHOOK kept = SetWindowsHookEx(WH_MOUSE, IdleMouseHook, 0, 0);
+    ASSERT_NE(kept, 0);
+    for (int i = 0; i < 0x10000; ++i) {
+        const HHOOK passing = SetWindowsHookEx(WH_MOUSE, IdleMouseHook, 0, 0);
+        ASSERT_NE(passing, kept) << i;
+        UnhookWindowsHookEx(passing);
+    }
+    EXPECT_TRUE(UnhookWindowsHookEx(kept));
+}
+
+} // namespace
