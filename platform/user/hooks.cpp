@@ -48,8 +48,16 @@ using namespace orv::user;
 HHOOK SetWindowsHookEx(int id_hook, HOOKPROC proc, HINSTANCE, HTASK) {
     if (!proc) return 0;
     if (id_hook != WH_MOUSE && id_hook != WH_KEYBOARD && id_hook != WH_GETMESSAGE) return 0;
-    HHOOK h = g_next_hook++;
-    if (!g_next_hook) g_next_hook = 1;
+    // The 16-bit handles come round again in a long session: skip those still in use.
+    auto in_use = [](HHOOK h) {
+        return std::any_of(Hooks().begin(), Hooks().end(), [h](const Hook& k) { return k.handle == h; });
+    };
+    if (Hooks().size() >= 0xFFFF) return 0; // every handle taken
+    HHOOK h = 0;
+    do {
+        h = g_next_hook++;
+        if (!g_next_hook) g_next_hook = 1;
+    } while (in_use(h));
     Hooks().insert(Hooks().begin(), Hook{h, id_hook, proc});
     return h;
 }
