@@ -13,8 +13,8 @@ constexpr LONG_PTR kFirstValue = 0x7FFF0000;
 constexpr std::size_t kMaxValues = 0xFFFF;
 
 struct ProcTable {
-    std::vector<WNDPROC> procs;                    // procs[value - kFirstValue]
-    std::unordered_map<WNDPROC, LONG_PTR> values;  // the reverse
+    std::vector<WNDPROC> procs;                   // procs[value - kFirstValue]
+    std::unordered_map<WNDPROC, LONG_PTR> values; // the reverse
 };
 
 ProcTable& Table() {

@@ -110,13 +110,14 @@ TEST(Modules, ThePlatformModuleHoldsTheStandardCursorsAndIcons) {
     char path[512];
     ASSERT_GT(GetModuleFileName(platform, path, sizeof path), 0);
     EXPECT_NE(std::string(path).find("liborvplatform.so"), std::string::npos) << path;
-    for (const char* name : {"IDC_ARROW", "IDC_IBEAM", "IDC_WAIT", "IDC_CROSS", "IDC_UPARROW", "IDC_SIZE", "IDC_ICON",
-                             "IDC_SIZENWSE", "IDC_SIZENESW", "IDC_SIZEWE", "IDC_SIZENS"}) {
+    for (const char* name : {"IDC_ARROW", "IDC_IBEAM", "IDC_WAIT", "IDC_CROSS", "IDC_UPARROW", "IDC_SIZE",
+                             "IDC_ICON", "IDC_SIZENWSE", "IDC_SIZENESW", "IDC_SIZEWE", "IDC_SIZENS"}) {
         const orv::rc::Icon* cursor = orv::FindCursorResource(platform, name);
         ASSERT_NE(cursor, nullptr) << name;
         EXPECT_TRUE(cursor->cursor) << name;
     }
-    for (const char* name : {"IDI_APPLICATION", "IDI_HAND", "IDI_QUESTION", "IDI_EXCLAMATION", "IDI_ASTERISK"})
+    for (const char* name :
+         {"IDI_APPLICATION", "IDI_HAND", "IDI_QUESTION", "IDI_EXCLAMATION", "IDI_ASTERISK"})
         EXPECT_NE(orv::FindIconResource(platform, name), nullptr) << name;
     // The arrow points with its tip.
     EXPECT_EQ(orv::FindCursorResource(platform, "IDC_ARROW")->hot_x, 0);

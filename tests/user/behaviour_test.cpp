@@ -280,10 +280,8 @@ LRESULT SecondSubclass(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
 TEST_F(Behaviour, SubclassingChainsProceduresNewestFirst) {
     const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW, 0, 10, 10, 100, 100);
     const auto original = reinterpret_cast<WNDPROC>(GetWindowLong(main, GWL_WNDPROC));
-    const FARPROC first =
-        MakeProcInstance(reinterpret_cast<FARPROC>(FirstSubclass), 0);
-    const FARPROC second =
-        MakeProcInstance(reinterpret_cast<FARPROC>(SecondSubclass), 0);
+    const FARPROC first = MakeProcInstance(reinterpret_cast<FARPROC>(FirstSubclass), 0);
+    const FARPROC second = MakeProcInstance(reinterpret_cast<FARPROC>(SecondSubclass), 0);
     EXPECT_EQ(u::LiveProcInstances(), 2);
     g_first_old =
         reinterpret_cast<WNDPROC>(SetWindowLong(main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(first)));
@@ -709,10 +707,11 @@ TEST_F(Behaviour, TheClassCursorOfTheWindowUnderTheMouseShows) {
     pad.hCursor = LoadCursor(0, IDC_CROSS);
     pad.lpszClassName = "CrossPad";
     ASSERT_TRUE(RegisterClass(&frame) && RegisterClass(&pad));
-    const HWND parent = CreateWindow("ArrowFrame", "F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0, 0,
-                                     nullptr);
+    const HWND parent =
+        CreateWindow("ArrowFrame", "F", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0, 0, nullptr);
     made_.push_back(parent);
-    const HWND child = CreateWindow("CrossPad", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, parent, 0, 0, nullptr);
+    const HWND child =
+        CreateWindow("CrossPad", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 80, parent, 0, 0, nullptr);
     u::InjectMouseMove(At(child, 5, 5));
     Pump();
     EXPECT_EQ(u::CurrentCursor(), LoadCursor(0, IDC_CROSS));
