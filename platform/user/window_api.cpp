@@ -1,4 +1,5 @@
 // Window relations, text, words and properties: the Windows functions over the window table.
+#include "user/extra_bytes.h"
 #include "user/proc_value.h"
 #include "user/second_copy.h"
 #include "user/window.h"
@@ -11,11 +12,6 @@
 using namespace orv::user;
 
 namespace {
-
-template <typename T> T* WordAt(Window& w, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) + sizeof(T) > w.extra.size()) return nullptr;
-    return reinterpret_cast<T*>(w.extra.data() + index);
-}
 
 std::map<FARPROC, int>& ProcInstances() {
     static std::map<FARPROC, int> instances;
@@ -184,11 +180,7 @@ WORD GetWindowWord(HWND hwnd, int index) {
     case GWW_ID: return (w->style & WS_CHILD) ? w->id : w->menu;
     default: break;
     }
-    WORD* p = WordAt<WORD>(*w, index);
-    if (!p) return 0;
-    WORD v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return ReadExtra<WORD>(w->extra, index).value_or(0);
 }
 
 WORD SetWindowWord(HWND hwnd, int index, WORD value) {
@@ -205,10 +197,7 @@ WORD SetWindowWord(HWND hwnd, int index, WORD value) {
         return old;
     default: break;
     }
-    WORD* p = WordAt<WORD>(*w, index);
-    if (!p) return 0;
-    std::memcpy(p, &value, sizeof value);
-    return old;
+    return WriteExtra(w->extra, index, value) ? old : 0;
 }
 
 LONG_PTR GetWindowLong(HWND hwnd, int index) {
@@ -223,11 +212,7 @@ LONG_PTR GetWindowLong(HWND hwnd, int index) {
     case GWW_ID: return GetWindowWord(hwnd, index);
     default: break;
     }
-    LONG* p = WordAt<LONG>(*w, index);
-    if (!p) return 0;
-    LONG v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return ReadExtra<LONG>(w->extra, index).value_or(0);
 }
 
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
@@ -246,11 +231,7 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     case GWW_ID: return SetWindowWord(hwnd, index, static_cast<WORD>(value));
     default: break;
     }
-    LONG* p = WordAt<LONG>(*w, index);
-    if (!p) return 0;
-    const LONG v = static_cast<LONG>(value);
-    std::memcpy(p, &v, sizeof v);
-    return old;
+    return WriteExtra(w->extra, index, static_cast<LONG>(value)) ? old : 0;
 }
 
 BOOL SetProp(HWND hwnd, LPCSTR name, HANDLE data) {

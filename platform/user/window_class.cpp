@@ -1,6 +1,7 @@
 // Window classes: RegisterClass and friends. A class is found by name, letter case ignored: first among
 // the classes of the instance asking, then among global classes (CS_GLOBALCLASS, which any module may
 // use, as orvctls's classes are used by the program), then among the platform's own.
+#include "user/extra_bytes.h"
 #include "user/proc_value.h"
 #include "user/window.h"
 
@@ -131,16 +132,6 @@ int GetClassName(HWND hwnd, LPSTR buffer, int max_count) {
     return n;
 }
 
-namespace {
-
-template <typename T> bool ExtraAt(std::vector<BYTE>& bytes, int index, T*& out) {
-    if (index < 0 || static_cast<std::size_t>(index) + sizeof(T) > bytes.size()) return false;
-    out = reinterpret_cast<T*>(bytes.data() + index);
-    return true;
-}
-
-} // namespace
-
 WORD GetClassWord(HWND hwnd, int index) {
     Window* w = Find(hwnd);
     if (!w) return 0;
@@ -156,11 +147,7 @@ WORD GetClassWord(HWND hwnd, int index) {
     case GCW_ATOM: return c.atom;
     default: break;
     }
-    WORD* p = nullptr;
-    if (!ExtraAt(c.extra, index, p)) return 0;
-    WORD v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return ReadExtra<WORD>(c.extra, index).value_or(0);
 }
 
 WORD SetClassWord(HWND hwnd, int index, WORD value) {
@@ -179,10 +166,7 @@ WORD SetClassWord(HWND hwnd, int index, WORD value) {
     case GCW_ATOM: return 0;
     default: break;
     }
-    WORD* p = nullptr;
-    if (!ExtraAt(c.extra, index, p)) return 0;
-    std::memcpy(p, &value, sizeof value);
-    return old;
+    return WriteExtra(c.extra, index, value) ? old : 0;
 }
 
 LONG_PTR GetClassLong(HWND hwnd, int index) {
@@ -193,11 +177,7 @@ LONG_PTR GetClassLong(HWND hwnd, int index) {
     if (index == GCL_MENUNAME)
         return c.menu_id ? static_cast<LONG_PTR>(c.menu_id)
                          : (c.menu_name.empty() ? 0 : reinterpret_cast<LONG_PTR>(c.menu_name.c_str()));
-    LONG* p = nullptr;
-    if (!ExtraAt(c.extra, index, p)) return 0;
-    LONG v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return ReadExtra<LONG>(c.extra, index).value_or(0);
 }
 
 LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value) {
@@ -210,9 +190,5 @@ LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value) {
         c.proc = ResolveProc(value);
         return old;
     }
-    LONG* p = nullptr;
-    if (!ExtraAt(c.extra, index, p)) return 0;
-    const LONG v = static_cast<LONG>(value);
-    std::memcpy(p, &v, sizeof v);
-    return old;
+    return WriteExtra(c.extra, index, static_cast<LONG>(value)) ? old : 0;
 }
