@@ -28,11 +28,11 @@ Region::Region(const RECT& r) {
 Region Region::FromRects(const std::vector<RECT>& rects) {
     Region region;
     for (const RECT& r : rects)
-        region.add_disjoint(r);
+        region.unite(r);
     return region;
 }
 
-void Region::add_disjoint(const RECT& r) {
+void Region::unite(const RECT& r) {
     if (RectEmpty(r)) return;
     std::vector<RECT> pieces{r};
     for (const RECT& existing : rects_) {
@@ -80,7 +80,7 @@ int Region::complexity() const {
 
 void Region::unite(const Region& other) {
     for (const RECT& r : other.rects_)
-        add_disjoint(r);
+        unite(r);
 }
 
 void Region::intersect(const RECT& rect) {

@@ -38,7 +38,9 @@ public:
     // NULLREGION, SIMPLEREGION or COMPLEXREGION, as the region calls return them.
     int complexity() const;
 
+    void unite(const RECT& r); // adds the parts of r not yet covered
     void unite(const Region& other);
+    void clear() { rects_.clear(); }
     void intersect(const RECT& r);
     void intersect(const Region& other);
     void subtract(const RECT& r);
@@ -49,8 +51,6 @@ public:
     bool same_area(const Region& other) const;
 
 private:
-    void add_disjoint(const RECT& r); // adds the parts of r not yet covered
-
     std::vector<RECT> rects_; // disjoint, none empty
 };
 

@@ -22,15 +22,15 @@ void MarkArea(HWND hwnd, const RECT& screen) {
     Window* w = Find(hwnd);
     if (!w || !(w->style & WS_VISIBLE) || !w->redraw) return;
     const RECT wr = ScreenWindowRect(hwnd);
-    const RECT hit = RectIntersect(wr, screen);
+    const RECT hit = RectIntersection(wr, screen);
     if (RectEmpty(hit)) return;
     const RECT cr = ScreenClientRect(hwnd);
-    const RECT in_client = RectIntersect(cr, hit);
+    const RECT in_client = RectIntersection(cr, hit);
     if (!RectEmpty(in_client)) {
-        w->update.add(RectOffset(in_client, -cr.left, -cr.top));
+        w->update.unite(RectOffset(in_client, -cr.left, -cr.top));
         w->erase_pending = true;
     }
-    RectSet frame(hit);
+    Region frame(hit);
     frame.subtract(cr);
     if (!frame.empty()) w->frame_pending = true;
     const std::vector<HWND> children = w->children;
@@ -72,9 +72,9 @@ void InvalidateClient(HWND hwnd, const RECT* rect, bool erase, bool children) {
     Window* w = Find(hwnd);
     if (!w || !ReallyVisible(hwnd) || !w->redraw) return;
     const RECT client{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-    const RECT r = rect ? RectIntersect(*rect, client) : client;
+    const RECT r = rect ? RectIntersection(*rect, client) : client;
     if (RectEmpty(r)) return;
-    w->update.add(r);
+    w->update.unite(r);
     if (erase) w->erase_pending = true;
     // Without WS_CLIPCHILDREN the parent paints over its children, so they must paint again there.
     if (!children || (w->style & WS_CLIPCHILDREN)) return;
@@ -105,11 +105,11 @@ HWND FindWindowToPaint(HWND filter) {
     return ScanForPaint(Desktop(), filter);
 }
 
-RectSet VisibleRegion(HWND hwnd, bool client, bool clip_children) {
-    RectSet region;
+Region VisibleRegion(HWND hwnd, bool client, bool clip_children) {
+    Region region;
     Window* w = Find(hwnd);
     if (!w || !ReallyVisible(hwnd)) return region;
-    region.add(client ? ScreenClientRect(hwnd) : ScreenWindowRect(hwnd));
+    region.unite(client ? ScreenClientRect(hwnd) : ScreenWindowRect(hwnd));
     // Each level: inside the parent's client area, and under no sibling above (for top-level windows
     // always; for children when they have WS_CLIPSIBLINGS).
     for (Window* level = w; level && level->hwnd != Desktop(); level = Find(level->parent)) {
@@ -188,12 +188,12 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
         if (!(w = Find(hwnd))) return 0;
     }
     HideCaretWhilePainting(hwnd);
-    RectSet area = w->update;
+    Region area = w->update;
     const bool erase = w->erase_pending;
     ClearUpdate(*w);
     const RECT cr = ScreenClientRect(hwnd);
     area.offset(cr.left, cr.top);
-    RectSet visible = VisibleRegion(hwnd, true, false);
+    Region visible = VisibleRegion(hwnd, true, false);
     visible.intersect(area);
     const HDC hdc = MakeWindowDC(POINT{cr.left, cr.top}, visible);
     paint->hdc = hdc;
@@ -215,7 +215,7 @@ HDC GetDC(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) return 0;
     const RECT cr = ScreenClientRect(hwnd);
-    const RectSet visible = VisibleRegion(hwnd, true, false);
+    const Region visible = VisibleRegion(hwnd, true, false);
     NoteScreenChanged(visible.bounds());
     return MakeWindowDC(POINT{cr.left, cr.top}, visible);
 }
@@ -225,7 +225,7 @@ HDC GetWindowDC(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) return 0;
     const RECT wr = ScreenWindowRect(hwnd);
-    const RectSet visible = VisibleRegion(hwnd, false, false);
+    const Region visible = VisibleRegion(hwnd, false, false);
     NoteScreenChanged(visible.bounds());
     return MakeWindowDC(POINT{wr.left, wr.top}, visible);
 }

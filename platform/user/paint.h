@@ -12,7 +12,7 @@ void InvalidateScreenArea(const RECT& screen);
 void InvalidateWhole(HWND hwnd, bool children);
 // The parts of a window on screen that no other window covers, screen coordinates. `client` limits it
 // to the client area; children are left out when the window has WS_CLIPCHILDREN (or `clip_children`).
-RectSet VisibleRegion(HWND hwnd, bool client, bool clip_children);
+Region VisibleRegion(HWND hwnd, bool client, bool clip_children);
 
 LRESULT PaintDesktopBackground(HWND desktop, HDC hdc);
 void PaintDesktop(HWND desktop);

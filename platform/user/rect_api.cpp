@@ -32,7 +32,7 @@ void OffsetRect(LPRECT rect, int dx, int dy) {
 
 BOOL IntersectRect(LPRECT dest, LPCRECT a, LPCRECT b) {
     if (!dest || !a || !b) return FALSE;
-    *dest = RectIntersect(*a, *b);
+    *dest = RectIntersection(*a, *b);
     return RectEmpty(*dest) ? FALSE : TRUE;
 }
 
@@ -46,7 +46,7 @@ BOOL UnionRect(LPRECT dest, LPCRECT a, LPCRECT b) {
 // What is left of `a` without `b`, when that is still one rectangle; else `a` itself.
 BOOL SubtractRect(LPRECT dest, LPCRECT a, LPCRECT b) {
     if (!dest || !a || !b) return FALSE;
-    RectSet rest(*a);
+    Region rest(*a);
     rest.subtract(*b);
     *dest = rest.rects().size() == 1 ? rest.rects().front() : (rest.empty() ? RECT{0, 0, 0, 0} : *a);
     return RectEmpty(*dest) ? FALSE : TRUE;

@@ -27,7 +27,7 @@ HBITMAP ScreenBitmap() {
     return g_screen;
 }
 
-HDC MakeWindowDC(POINT origin, const RectSet& visible) {
+HDC MakeWindowDC(POINT origin, const Region& visible) {
     return orv::gdi::CreateWindowDC(ScreenBitmap(), origin, visible.rects());
 }
 

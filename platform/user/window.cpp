@@ -56,7 +56,7 @@ HWND Desktop() {
         w->client = w->rect;
         Window* raw = w.get();
         g_desktop = AddWindow(std::move(w));
-        raw->update.add(raw->client); // the screen starts out blank: paint it all
+        raw->update.unite(raw->client); // the screen starts out blank: paint it all
         raw->erase_pending = true;
         if (!raw->cls->cursor) raw->cls->cursor = StandardCursor(kIdcArrow);
         if (!GetCursor()) SetCursor(raw->cls->cursor); // the arrow, until something else is asked for

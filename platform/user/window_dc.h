@@ -7,7 +7,7 @@
 namespace orv::user {
 
 // A DC whose logical (0,0) is `origin` (screen coordinates), clipped to `visible` (screen coordinates).
-HDC MakeWindowDC(POINT origin, const RectSet& visible);
+HDC MakeWindowDC(POINT origin, const Region& visible);
 void FreeWindowDC(HDC hdc);
 
 } // namespace orv::user
