@@ -54,7 +54,7 @@ struct Window {
     bool need_size = false;         // an overlapped window hears WM_SIZE/WM_MOVE at its first showing
     HWND last_active_popup = 0;     // for GetLastActivePopup
 
-    Region update;             // invalid area, client coordinates
+    Region update;              // invalid area, client coordinates
     bool erase_pending = false; // the update area wants WM_ERASEBKGND
     bool frame_pending = false; // the frame wants WM_NCPAINT
     bool redraw = true;         // WM_SETREDRAW
