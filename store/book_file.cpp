@@ -3,7 +3,6 @@
 #include "store/card_store_state.h"
 #include "store/piece_reader.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
