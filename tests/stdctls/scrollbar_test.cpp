@@ -143,6 +143,35 @@ TEST_F(WindowBarTest, TheThumbStandsWhereThePositionIs) {
     ReleaseDC(parent_, dc);
 }
 
+TEST_F(WindowBarTest, TheArrowsPointToTheEndsOfTheBar) {
+    SetScrollRange(parent_, SB_VERT, 0, 10, TRUE);
+    Pump();
+    const RECT bar = Bar();
+    const int arrow = GetSystemMetrics(SM_CXVSCROLL);
+    RECT w;
+    GetWindowRect(parent_, &w);
+    const POINT origin = Screen(0, 0);
+    const HDC dc = GetWindowDC(parent_);
+    const int x0 = origin.x - w.left + bar.left, y0 = origin.y - w.top;
+    // The widths of the triangle's rows, from the top of an arrow box down.
+    auto rows = [&](int top) {
+        std::vector<int> widths;
+        for (int y = top + 2; y < top + arrow - 2; ++y) {
+            int n = 0;
+            for (int x = x0 + 2; x < x0 + arrow - 2; ++x)
+                n += GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT);
+            if (n) widths.push_back(n);
+        }
+        return widths;
+    };
+    const std::vector<int> up = rows(y0), down = rows(y0 + bar.bottom - arrow);
+    ReleaseDC(parent_, dc);
+    ASSERT_GE(up.size(), 2u);
+    ASSERT_GE(down.size(), 2u);
+    EXPECT_LT(up.front(), up.back()) << "the up arrow's point is at its top";
+    EXPECT_GT(down.front(), down.back()) << "the down arrow's point is at its bottom";
+}
+
 TEST_F(WindowBarTest, PressesOnItsPartsScrollTheWindow) {
     SetScrollRange(parent_, SB_VERT, 0, 10, TRUE);
     SetScrollPos(parent_, SB_VERT, 5, TRUE);

@@ -124,14 +124,15 @@ void PaintArrow(HDC dc, RECT box, bool vertical, bool toward_start, bool enabled
         FillColor(dc, RECT{face.left, face.bottom - 1, face.right, face.bottom}, COLOR_BTNSHADOW);
         FillColor(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
     }
-    // A solid triangle pointing away from the track.
+    // A solid triangle pointing away from the track: its broad side toward the track, its point at
+    // the bar's end.
     const int cx = (box.left + box.right) / 2 + (pressed ? 1 : 0),
               cy = (box.top + box.bottom) / 2 + (pressed ? 1 : 0);
     const int size = Breadth(box, vertical) / 4;
     const int color = enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW;
     for (int i = 0; i < size; ++i) {
         const int half = size - 1 - i;
-        const int along = toward_start ? -size / 2 + i : size / 2 - i;
+        const int along = toward_start ? size / 2 - i : -size / 2 + i;
         RECT line = vertical ? RECT{cx - half, cy + along, cx + half + 1, cy + along + 1}
                              : RECT{cx + along, cy - half, cx + along + 1, cy + half + 1};
         FillColor(dc, line, color);
