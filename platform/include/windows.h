@@ -14,3 +14,5 @@
 #include "winuser.h"
 
 #include "ctl3d.h"
+
+#include "winhelp.h"

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import buttons  # noqa: E402
 import cursors  # noqa: E402
+import help  # noqa: E402
 import icons  # noqa: E402
 import library  # noqa: E402
 import standard  # noqa: E402
@@ -31,6 +32,7 @@ GROUPS = [
     ('resources/pictures', {**icons.PICTURES, **buttons.PICTURES, **cursors.PICTURES}),
     ('controls/pictures', library.PICTURES),
     ('platform/user/resources', standard.PICTURES),
+    ('platform/help/resources', help.PICTURES),
 ]
 
 GREY = PALETTE['l']
