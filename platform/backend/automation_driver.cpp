@@ -2,7 +2,6 @@
 
 #include "backend/automation_dump.h"
 #include "backend/automation_find.h"
-#include "backend/script_text.h"
 #include "gdi/surface.h"
 #include "user/driver_hooks.h"
 #include "user/menu_query.h"
@@ -10,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <host_text.h>
 #include <poll.h>
 #include <unistd.h>
 #include <utility>

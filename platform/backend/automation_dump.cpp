@@ -1,10 +1,10 @@
 #include "backend/automation_dump.h"
 
 #include "backend/automation_find.h"
-#include "backend/script_text.h"
 #include "gdi/surface.h"
 #include "user/driver_hooks.h"
 
+#include <host_text.h>
 #include <strings.h>
 #include <windows.h>
 

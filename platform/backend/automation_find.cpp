@@ -1,6 +1,6 @@
 #include "backend/automation_find.h"
 
-#include "backend/script_text.h"
+#include <host_text.h>
 
 #include <strings.h>
 

@@ -4,7 +4,6 @@
 #include <poll.h>
 
 #include "backend/backend.h"
-#include "backend/script_text.h"
 #include "backend/sdl_cursor.h"
 #include "backend/sdl_keys.h"
 #include "backend/sdl_presenter.h"
@@ -12,6 +11,7 @@
 #include "user/driver_hooks.h"
 
 #include <SDL.h>
+#include <host_text.h>
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // Windows-1252 ↔ UTF-8 at the edges of the platform.
-#include "backend/script_text.h"
+#include <host_text.h>
 
 #include <gtest/gtest.h>
 

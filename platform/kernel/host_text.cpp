@@ -1,4 +1,4 @@
-#include "backend/script_text.h"
+#include <host_text.h>
 
 #include <array>
 

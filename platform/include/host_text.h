@@ -1,8 +1,9 @@
 // Conversion between the platform's single-byte Windows-1252 text and the host's UTF-8.
 //
 // Everything inside the platform is Windows-1252, as a Windows 3.1 program expects; the host speaks
-// UTF-8 (scripts, the automation output, the host keyboard and clipboard), so text is converted at
-// those edges and nowhere else.
+// UTF-8 (scripts, the automation output, the host keyboard and clipboard, the files that orvbook
+// imports and exports), so text is converted at those edges and nowhere else. One converter for
+// all of them, public so that the program's own tools use the same tables.
 #pragma once
 
 #include <string>
