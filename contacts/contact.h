@@ -27,6 +27,8 @@ struct BookEntry {
     std::string type;  // at most 9
     std::string notes; // line breaks as CR LF
     bool quick = false;
+
+    bool operator==(const BookEntry&) const = default;
 };
 
 // Something the user is told about one card: an error when the card could not be read at all.
@@ -35,6 +37,8 @@ struct Notice {
     std::string card; // the card's name as its file gives it, or empty
     std::string text;
     bool error = false;
+
+    bool operator==(const Notice&) const = default;
 };
 
 using Notices = std::vector<Notice>;

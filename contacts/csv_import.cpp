@@ -223,8 +223,10 @@ private:
 void RowReader::number(std::size_t position, std::string value, const PhoneKind& kind, bool verbatim) {
     std::size_t pos = 0;
     do {
-        const std::size_t end = std::min(value.find(":::", pos), value.size());
-        const std::string one(Trim(std::string_view(value).substr(pos, end - pos)));
+        const std::size_t end = verbatim ? value.size() : std::min(value.find(":::", pos), value.size());
+        // A number of this program's own Phone column is taken as it stands, blanks and all.
+        const std::string_view piece = std::string_view(value).substr(pos, end - pos);
+        const std::string one(verbatim ? piece : Trim(piece));
         pos = end + 3;
         if (one.empty() && !(verbatim && !kind.type.empty())) continue;
         auto same = std::find_if(numbers_.begin(), numbers_.end(),

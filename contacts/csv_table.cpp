@@ -9,6 +9,9 @@ namespace contacts {
 
 namespace {
 
+// libcsv's state while it reads a field (csv.h shows the state, libcsv.c names its values).
+constexpr int kFieldBegun = 2;
+
 // What the callbacks of one parse collect.
 struct Table {
     std::vector<CsvRow>* rows;
@@ -53,7 +56,7 @@ char GuessSeparator(std::string_view text) {
 
 bool ReadCsvTable(std::string_view text, char separator, std::vector<CsvRow>* rows, Notices* notices) {
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT_FINI | CSV_APPEND_NULL) != 0) return false;
+    if (csv_init(&parser, CSV_APPEND_NULL) != 0) return false;
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
     csv_set_space_func(&parser, NoSpace);
     Table table{rows, {}, false, 0};
@@ -72,10 +75,11 @@ bool ReadCsvTable(std::string_view text, char separator, std::vector<CsvRow>* ro
         pos = end;
         ++line;
     }
-    if (ok) ok = csv_fini(&parser, OnField, OnRowEnd, &table) == 0;
-    // Outside strict mode only a quoted field that never closes stops libcsv, at the end of the
-    // text: the field took in everything after its quote.
-    const bool unclosed = !ok && csv_error(&parser) == CSV_EPARSE;
+    // A quoted field still open at the end took in everything after its quote. libcsv would hand
+    // it over as a field, so the parser's state is asked first: a quoted field begun and not yet
+    // ended by its closing quote.
+    const bool unclosed = ok && parser.quoted && parser.pstate == kFieldBegun;
+    if (ok && !unclosed) ok = csv_fini(&parser, OnField, OnRowEnd, &table) == 0;
     csv_free(&parser);
     if (unclosed)
         notices->push_back(
