@@ -98,11 +98,12 @@ struct Empty {
     std::string_view joined;
     std::string_view value;
 };
-constexpr std::array<Empty, 5> kSaysNothing = {{{"priority", "normal"},
+constexpr std::array<Empty, 6> kSaysNothing = {{{"priority", "normal"},
                                                 {"sensitivity", "normal"},
                                                 {"gender", "unspecified"},
                                                 {"private", "false"},
-                                                {"birthday", "0/0/00"}}};
+                                                {"birthday", "0/0/00"},
+                                                {"anniversary", "0/0/00"}}};
 
 template <typename T, std::size_t N> bool In(const std::array<T, N>& words, std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();

@@ -13,9 +13,9 @@ namespace contacts {
 namespace {
 
 // Properties that say something about the file rather than the person.
-constexpr std::array<std::string_view, 15> kBookkeeping = {
-    "BEGIN",  "END",         "VERSION", "PRODID",  "REV",     "UID",        "KIND",     "CLIENTPIDMAP",
-    "SOURCE", "SORT-STRING", "NAME",    "PROFILE", "X-ABUID", "X-ABSHOWAS", "X-ABLABEL"};
+constexpr std::array<std::string_view, 16> kBookkeeping = {
+    "BEGIN",  "END",         "VERSION", "PRODID",  "REV",     "UID",        "KIND",      "CLIENTPIDMAP",
+    "SOURCE", "SORT-STRING", "NAME",    "PROFILE", "X-ABUID", "X-ABSHOWAS", "X-ABLABEL", "X-ABADR"};
 // Properties that hold pictures, sounds or keys.
 constexpr std::array<std::string_view, 4> kMedia = {"PHOTO", "LOGO", "SOUND", "KEY"};
 
@@ -182,6 +182,13 @@ private:
             const std::string joined = Join(Components(p.value, v), ", ");
             line(LabelFor(p, PhoneKindFromWords(kind_words(p)).type), joined);
             if (p.name == "ORG" && firm_.empty()) firm_ = joined;
+        } else if (p.name == "X-ANDROID-CUSTOM") {
+            // Android's own fields: vnd.android.cursor.item/nickname;Pizza;1;;... holds a kind
+            // and its value.
+            const std::vector<std::string> parts = Components(p.value, v);
+            const std::string& kind = parts.front();
+            const std::size_t slash = kind.rfind('/');
+            if (parts.size() > 1) line(slash == std::string::npos ? kind : kind.substr(slash + 1), parts[1]);
         } else if (p.name == "NICKNAME") {
             line(LabelFor(p, ""), Join(ListValues(p.value, v), ", "));
         } else {

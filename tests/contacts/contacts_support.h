@@ -17,8 +17,8 @@ namespace contacts {
 // Printed in failure messages with their texts escaped, so that CR LF and 8-bit bytes show.
 inline std::ostream& operator<<(std::ostream& os, const BookEntry& e) {
     return os << "{" << testing::PrintToString(e.name) << ", " << testing::PrintToString(e.phone) << ", "
-              << testing::PrintToString(e.type) << ", " << testing::PrintToString(e.notes) << (e.quick ? ", quick" : "")
-              << "}";
+              << testing::PrintToString(e.type) << ", " << testing::PrintToString(e.notes)
+              << (e.quick ? ", quick" : "") << "}";
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Notice& n) {
@@ -40,7 +40,8 @@ struct Imported {
 
     std::vector<Notice> errors() const {
         std::vector<Notice> out;
-        std::copy_if(notices.begin(), notices.end(), std::back_inserter(out), [](const Notice& n) { return n.error; });
+        std::copy_if(notices.begin(), notices.end(), std::back_inserter(out),
+                     [](const Notice& n) { return n.error; });
         return out;
     }
     // Whether some notice's text holds the words.

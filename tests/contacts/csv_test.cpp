@@ -18,7 +18,9 @@ const CsvCase kCases[] = {
      "\xEF\xBB\xBFName;Phone;Notes\nAnna;1;a,b\nBo;2;\n",
      {{"Anna", "1", "", "a,b", false}, {"Bo", "2", "", "", false}}},
     {"tabs as separators", "Name\tPhone\nAnna\t1\n", {{"Anna", "1", "", "", false}}},
-    {"Windows-1252 text, which is no UTF-8", "Name,Phone\r\nJ\xE9r\xF4me,1\r\n", {{"J\xE9r\xF4me", "1", "", "", false}}},
+    {"Windows-1252 text, which is no UTF-8",
+     "Name,Phone\r\nJ\xE9r\xF4me,1\r\n",
+     {{"J\xE9r\xF4me", "1", "", "", false}}},
     {"this program's own columns: Type as it stands, even with no number",
      "Name,Phone,Type,Quick list,Notes\r\nAnna,1,Fax,yes,n\r\nBo,,work,,\r\n",
      {{"Anna", "1", "Fax", "n", true}, {"Bo", "", "work", "", false}}},
@@ -28,13 +30,15 @@ const CsvCase kCases[] = {
      "Anna Berg,Anna,Berg,* myContacts ::: * starred ::: Family,* Home,anna@example.org,Home,08 111,"
      "* Mobile,070 1 ::: 070 2,Home,\"Main St 1\n12345 Town\",Main St 1\r\n",
      {{"Anna Berg", "070 1", "mobile",
-       "labels: Family\r\nhome email: anna@example.org\r\nhome: 08 111\r\nmobile: 070 2\r\nhome address: Main St 1\r\n"
+       "labels: Family\r\nhome email: anna@example.org\r\nhome: 08 111\r\nmobile: 070 2\r\nhome address: "
+       "Main St 1\r\n"
        "12345 Town",
        true}}},
     {"Outlook: names in parts, phone columns by kind, a primary phone repeating another, defaults dropped",
      "Title,First Name,Middle Name,Last Name,Suffix,Company,Business Phone,Home Phone,Mobile Phone,Car Phone,"
      "Business Fax,Primary Phone,E-mail Address,Notes,Sensitivity,Priority\r\n"
-     "Dr.,Anna,,Berg,,Acme,555 1,555 2,555 3,555 4,555 5,555 3,anna@acme.example,\"Met at the fair\",Normal,Normal\r\n",
+     "Dr.,Anna,,Berg,,Acme,555 1,555 2,555 3,555 4,555 5,555 3,anna@acme.example,\"Met at the "
+     "fair\",Normal,Normal\r\n",
      {{"Anna Berg", "555 3", "mobile",
        "Title: Dr.\r\nCompany: Acme\r\nwork: 555 1\r\nhome: 555 2\r\ncar: 555 4\r\nwork fax: 555 5\r\n"
        "email: anna@acme.example\r\nMet at the fair",
@@ -76,8 +80,9 @@ TEST(CsvImport, LeavesOutARowWhoseQuoteNeverClosesWithItsLine) {
 }
 
 TEST(CsvImport, RefusesWhatIsNoCsvFileOfContacts) {
-    for (const std::string& bytes : {std::string("Colour,Size\r\nred,2\r\n"), std::string("just some words\n"),
-                                     std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), std::string()}) {
+    for (const std::string& bytes :
+         {std::string("Colour,Size\r\nred,2\r\n"), std::string("just some words\n"),
+          std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), std::string()}) {
         const Imported got = Import(bytes, "x.csv");
         EXPECT_FALSE(got.ok) << testing::PrintToString(bytes);
         EXPECT_NE(got.why.find("neither a vCard file nor a CSV file"), std::string::npos) << got.why;

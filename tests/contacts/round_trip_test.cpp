@@ -41,7 +41,8 @@ std::vector<BookEntry> TrickyBook() {
         {"\xC9\x80\x81\x8D\x8F\x90\x9D\xFF", "\x80", "pref", all_bytes, false},
         {"Trail ", " 555 ", "my cell", "end]", true},
         {"Semi;colon\\back,comma", "1;2,3", "a,b", "a]b\r\nc", false},
-        {"123456789012345678901234", "12345678901234567890123456789", "123456789", std::string(300, 'x') + "\r\nnext", true},
+        {"123456789012345678901234", "12345678901234567890123456789", "123456789",
+         std::string(300, 'x') + "\r\nnext", true},
         {"Types", "1", "x:y;z", "", true},
         {"Types", "2", "q\"t", "", true},
         {"Types", "3", "^c", "", true},
@@ -90,18 +91,22 @@ TEST_P(RoundTrip, GivesTheSameBookByteForByte) {
     ASSERT_EQ(LoadBookFile((dir_ / "before.ocf").c_str()), 1);
     const std::vector<BookEntry> loaded = contacts::ReadBookEntries();
     ClearCardStore();
-    const std::string exported = format == "vcard" ? contacts::WriteVCards(loaded) : contacts::WriteCsv(loaded);
+    const std::string exported =
+        format == "vcard" ? contacts::WriteVCards(loaded) : contacts::WriteCsv(loaded);
 
     std::vector<contacts::ImportedCard> cards;
     contacts::Notices notices;
     std::string why;
-    ASSERT_TRUE(contacts::ImportContacts(exported, format == "vcard" ? "book.vcf" : "book.csv", &cards, &notices, &why))
+    ASSERT_TRUE(contacts::ImportContacts(exported, format == "vcard" ? "book.vcf" : "book.csv", &cards,
+                                         &notices, &why))
         << why;
     EXPECT_EQ(notices, contacts::Notices{});
     const std::string after = Save(cards, "after.ocf");
     // The books are large; on a difference, the cards that differ say more than the bytes.
-    EXPECT_TRUE(after == before) << "the books differ from byte " << std::distance(before.begin(),
-                                            std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first);
+    EXPECT_TRUE(after == before)
+        << "the books differ from byte "
+        << std::distance(before.begin(),
+                         std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first);
     ASSERT_EQ(cards.size(), loaded.size());
     for (std::size_t i = 0; i < cards.size(); ++i)
         EXPECT_TRUE(cards[i].entry == loaded[i]) << "card " << i << ": " << loaded[i].name;
@@ -110,8 +115,10 @@ TEST_P(RoundTrip, GivesTheSameBookByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::Values("vcard", "csv"));
 
 TEST(Export, WritesVCardLinesOfAtMost75OctetsFoldedBetweenCharacters) {
-    const std::string vcf =
-        contacts::WriteVCards({{"Name", "", "", std::string(100, 'x') + "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9" + std::string(200, 'y'), false}});
+    const std::string vcf = contacts::WriteVCards(
+        {{"Name", "", "",
+          std::string(100, 'x') + "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9" + std::string(200, 'y'),
+          false}});
     std::istringstream in(vcf);
     for (std::string line; std::getline(in, line);) {
         ASSERT_TRUE(line.ends_with('\r')) << line;
