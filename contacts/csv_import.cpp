@@ -1,7 +1,7 @@
 #include "contacts/csv_import.h"
 
-#include "contacts/code_page.h"
 #include "contacts/csv_table.h"
+#include "contacts/foreign_text.h"
 #include "contacts/phone_type.h"
 #include "contacts/words.h"
 

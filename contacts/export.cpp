@@ -4,7 +4,7 @@
 #include "contacts/phone_type.h"
 #include "contacts/vcard_import.h"
 
-#include <host_text.h>
+#include "kernel/code_page.h"
 
 namespace contacts {
 

@@ -1,6 +1,6 @@
 #include "contacts/fit_contact.h"
 
-#include "contacts/code_page.h"
+#include "contacts/foreign_text.h"
 #include "contacts/words.h"
 
 namespace contacts {

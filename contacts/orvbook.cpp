@@ -11,10 +11,10 @@
 #include "contacts/export.h"
 #include "contacts/import.h"
 #include "contacts/output_file.h"
+#include "kernel/code_page.h"
 #include "store/book_file.h"
 #include "store/card_store.h"
 
-#include <host_text.h>
 #include <sys/stat.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "contacts/vcard_reader.h"
 
-#include "contacts/code_page.h"
+#include "contacts/foreign_text.h"
 #include "contacts/words.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // A book exported and imported again is the same book, byte for byte, in both formats.
 #include "contacts/book_entries.h"
-#include "contacts/code_page.h"
 #include "contacts/export.h"
+#include "contacts/foreign_text.h"
 #include "contacts_support.h"
 #include "store/book_file.h"
 #include "store/card_store.h"

@@ -1,7 +1,7 @@
 // The vCard import: what cards vCards of each version and spelling give.
 #include "contacts_support.h"
 
-#include <host_text.h>
+#include "kernel/code_page.h"
 
 namespace contacts_test {
 namespace {
