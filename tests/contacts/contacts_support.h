@@ -60,6 +60,21 @@ inline Imported Import(const std::string& bytes, const std::string& file_name) {
     return result;
 }
 
+// A line of the tables of files and the cards they give.
+struct ImportCase {
+    const char* what;
+    std::string bytes;
+    std::vector<BookEntry> cards;
+};
+
+// Imports the case's text as a file of that name and expects exactly its cards, with no errors.
+inline void ExpectCards(const ImportCase& c, const std::string& file_name) {
+    const Imported got = Import(c.bytes, file_name);
+    ASSERT_TRUE(got.ok) << c.what << ": " << got.why;
+    EXPECT_EQ(got.errors(), std::vector<Notice>{}) << c.what;
+    EXPECT_EQ(got.entries, c.cards) << c.what;
+}
+
 inline std::filesystem::path Fixture(const std::string& name) {
     return std::filesystem::path(ORV_TEST_SOURCE_DIR) / "tests/fixtures/contacts" / name;
 }

@@ -4,13 +4,7 @@
 namespace contacts_test {
 namespace {
 
-struct CsvCase {
-    const char* what;
-    std::string csv;
-    std::vector<BookEntry> cards;
-};
-
-const CsvCase kCases[] = {
+const ImportCase kCases[] = {
     {"quotes, separators and line breaks inside fields; blanks kept",
      "Name,Phone,Notes\r\n\"Berg, Anna\",\"1\"\"2\",\"one\r\ntwo, \"\"three\"\"\"\r\n Bo ,2,\n",
      {{"Berg, Anna", "1\"2", "", "one\r\ntwo, \"three\"", false}, {" Bo ", "2", "", "", false}}},
@@ -59,14 +53,10 @@ const CsvCase kCases[] = {
      {{"A", "", "", "", true}, {"B", "", "", "", false}, {"C", "", "", "", false}, {"D", "", "", "", true}}},
 };
 
-class CsvImport : public testing::TestWithParam<CsvCase> {};
+class CsvImport : public testing::TestWithParam<ImportCase> {};
 
 TEST_P(CsvImport, GivesTheCards) {
-    const CsvCase& c = GetParam();
-    const Imported got = Import(c.csv, "contacts.csv");
-    ASSERT_TRUE(got.ok) << got.why;
-    EXPECT_EQ(got.errors(), std::vector<Notice>{}) << c.what;
-    EXPECT_EQ(got.entries, c.cards) << c.what;
+    ExpectCards(GetParam(), "contacts.csv");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CsvImport, testing::ValuesIn(kCases));

@@ -1,29 +1,19 @@
 // The orvbook command line: import and export as a user runs them, with what they print, their
 // exit status and what they leave on disk.
 #include "contacts_support.h"
+#include "file_bytes.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace contacts_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using orv::test::ReadFileBytes;
+using orv::test::WriteFileBytes;
 
 std::string Quote(const std::string& arg) {
     std::string q = "'";
@@ -61,8 +51,8 @@ protected:
         Ran run;
         const int status = std::system(command.c_str());
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = ReadFile(path("out"));
-        run.err = ReadFile(path("err"));
+        run.out = ReadFileBytes(path("out"));
+        run.err = ReadFileBytes(path("err"));
         fs::remove(path("out"));
         fs::remove(path("err"));
         return run;
@@ -84,7 +74,7 @@ TEST_F(Orvbook, ImportsRealExportsIntoTheBooksTheyShouldGive) {
         const std::string stem = fs::path(source).stem().string();
         const Ran run = orvbook({"import", copy(source), "-o", path(stem).string()});
         EXPECT_EQ(run.status, 0) << source << ": " << run.err;
-        EXPECT_EQ(ReadFile(path(stem + ".ocf")), ReadFile(Fixture(stem + ".ocf"))) << source;
+        EXPECT_EQ(ReadFileBytes(path(stem + ".ocf")), ReadFileBytes(Fixture(stem + ".ocf"))) << source;
         EXPECT_NE(run.out.find(" imported from "), std::string::npos) << run.out;
     }
 }
@@ -104,29 +94,29 @@ TEST_F(Orvbook, NeverReplacesABookWithoutForceAndAppendsWithAppend) {
     const std::string book = path("b.ocf").string();
     const std::string vcf = copy("apple.vcf");
     ASSERT_EQ(orvbook({"import", vcf, "-o", book}).status, 0);
-    const std::string first = ReadFile(book);
+    const std::string first = ReadFileBytes(book);
 
     const Ran refused = orvbook({"import", copy("android.vcf"), "-o", book});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--append"), std::string::npos) << refused.err;
-    EXPECT_EQ(ReadFile(book), first);
+    EXPECT_EQ(ReadFileBytes(book), first);
 
     EXPECT_EQ(orvbook({"import", path("android.vcf").string(), "-o", book, "--append"}).status, 0);
-    EXPECT_EQ(ReadFile(book), first + ReadFile(Fixture("android.ocf")));
+    EXPECT_EQ(ReadFileBytes(book), first + ReadFileBytes(Fixture("android.ocf")));
 
     EXPECT_EQ(orvbook({"import", path("android.vcf").string(), "-o", book, "--force"}).status, 0);
-    EXPECT_EQ(ReadFile(book), ReadFile(Fixture("android.ocf")));
+    EXPECT_EQ(ReadFileBytes(book), ReadFileBytes(Fixture("android.ocf")));
 }
 
 TEST_F(Orvbook, AppendingKeepsTheQuickListAtTenAndSaysWhichCardsMissOut) {
     std::string nine, three;
     for (int i = 0; i < 9; ++i)
         nine += "!Card " + std::to_string(i) + "\r\n\r\n\r\n\r\n";
-    WriteFile(path("b.ocf"), nine);
+    WriteFileBytes(path("b.ocf"), nine);
     for (const char* name : {"Ann", "Bo", "Cy"})
         three += std::string("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:") + name +
                  "\r\nCATEGORIES:favorites\r\nEND:VCARD\r\n";
-    WriteFile(path("fav.vcf"), three);
+    WriteFileBytes(path("fav.vcf"), three);
     const Ran run = orvbook({"import", path("fav.vcf").string(), "-o", path("b.ocf").string(), "--append"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("3 cards imported from"), std::string::npos) << run.out;
@@ -134,26 +124,26 @@ TEST_F(Orvbook, AppendingKeepsTheQuickListAtTenAndSaysWhichCardsMissOut) {
     EXPECT_NE(run.err.find("line 6: Bo: the quick list holds 10 cards and is full"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("line 11: Cy: the quick list"), std::string::npos) << run.err;
-    EXPECT_NE(ReadFile(path("b.ocf")).find("!Ann\r\n"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(path("b.ocf")).find("!Ann\r\n"), std::string::npos);
 }
 
 TEST_F(Orvbook, ImportsTheOtherCardsOfAFileWithABrokenOneAndExitsWith1) {
-    WriteFile(path("x.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nEND:VCARD\r\n"
-                             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bo\r\nno colon here\r\nEND:VCARD\r\n");
+    WriteFileBytes(path("x.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nEND:VCARD\r\n"
+                                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bo\r\nno colon here\r\nEND:VCARD\r\n");
     const Ran run = orvbook({"import", path("x.vcf").string(), "-o", path("b").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(
                   "x.vcf: line 8: this line is not a vCard property; the card begun on line 5 is left out"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(ReadFile(path("b.ocf")), "Anna\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(ReadFileBytes(path("b.ocf")), "Anna\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST_F(Orvbook, FailsWithStatus2AndWritesNothingForFilesItCannotUse) {
-    WriteFile(path("neither.csv"), "Colour,Size\r\nred,2\r\n");
-    WriteFile(path("neither.vcf"), "hello\r\n");
-    WriteFile(path("empty.vcf"), "");
-    WriteFile(path("nothing.vcf"), "BEGIN:VCARD\r\nVERSION:4.0\r\nEND:VCARD\r\n");
+    WriteFileBytes(path("neither.csv"), "Colour,Size\r\nred,2\r\n");
+    WriteFileBytes(path("neither.vcf"), "hello\r\n");
+    WriteFileBytes(path("empty.vcf"), "");
+    WriteFileBytes(path("nothing.vcf"), "BEGIN:VCARD\r\nVERSION:4.0\r\nEND:VCARD\r\n");
     fs::create_directory(path("folder.csv"));
     struct Case {
         std::string file;
@@ -213,19 +203,19 @@ TEST_F(Orvbook, ExportsToStandardOutputOrToAFileItDoesNotReplaceWithoutForce) {
 
     const Ran csv = orvbook({"export", book, "-o", path("a.csv").string()});
     EXPECT_EQ(csv.status, 0) << csv.err;
-    EXPECT_TRUE(ReadFile(path("a.csv")).starts_with("\xEF\xBB\xBFName,Phone,Type,Quick list,Notes\r\n"));
+    EXPECT_TRUE(ReadFileBytes(path("a.csv")).starts_with("\xEF\xBB\xBFName,Phone,Type,Quick list,Notes\r\n"));
 
-    WriteFile(path("old.vcf"), "keep me");
+    WriteFileBytes(path("old.vcf"), "keep me");
     const Ran refused = orvbook({"export", book, "-o", path("old.vcf").string()});
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
-    EXPECT_EQ(ReadFile(path("old.vcf")), "keep me");
+    EXPECT_EQ(ReadFileBytes(path("old.vcf")), "keep me");
     EXPECT_EQ(orvbook({"export", book, "-o", path("old.vcf").string(), "--force"}).status, 0);
-    EXPECT_EQ(ReadFile(path("old.vcf")), vcard.out);
+    EXPECT_EQ(ReadFileBytes(path("old.vcf")), vcard.out);
 
     // And back: the exported file gives the same book.
     EXPECT_EQ(orvbook({"import", path("a.csv").string(), "-o", path("again.ocf").string()}).status, 0);
-    EXPECT_EQ(ReadFile(path("again.ocf")), ReadFile(book));
+    EXPECT_EQ(ReadFileBytes(path("again.ocf")), ReadFileBytes(book));
 }
 
 TEST_F(Orvbook, SaysWhatIsWrongWithACommandLine) {

@@ -3,11 +3,11 @@
 #include "contacts/export.h"
 #include "contacts/foreign_text.h"
 #include "contacts_support.h"
+#include "file_bytes.h"
 #include "store/book_file.h"
 #include "store/card_store.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -15,13 +15,6 @@ namespace contacts_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Cards that test what each format must escape, and what the book file can hold: every byte
 // Windows-1252 has (the five it leaves undefined too), the types the import would read otherwise,
@@ -75,7 +68,7 @@ protected:
         const std::string path = (dir_ / name).string();
         EXPECT_EQ(SaveBookFile(path.c_str()), 1);
         ClearCardStore();
-        return ReadBytes(path);
+        return orv::test::ReadFileBytes(path);
     }
 
     fs::path dir_;

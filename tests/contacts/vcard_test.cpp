@@ -6,17 +6,11 @@
 namespace contacts_test {
 namespace {
 
-struct VCardCase {
-    const char* what;
-    std::string vcf;
-    std::vector<BookEntry> cards;
-};
-
 std::string Card(const std::string& body, const std::string& version = "4.0") {
     return "BEGIN:VCARD\r\nVERSION:" + version + "\r\n" + body + "END:VCARD\r\n";
 }
 
-const VCardCase kCases[] = {
+const ImportCase kCases[] = {
     {"4.0: the PREF=1 number is the phone#, the other a labelled notes line",
      Card("FN:Anna Berg\r\nTEL;TYPE=home:+46 8 123\r\nTEL;TYPE=cell;PREF=1:070 111\r\n"),
      {{"Anna Berg", "070 111", "cell", "home: +46 8 123", false}}},
@@ -77,14 +71,10 @@ const VCardCase kCases[] = {
      {{"Anna", "1", "", "", false}}},
 };
 
-class VCardImport : public testing::TestWithParam<VCardCase> {};
+class VCardImport : public testing::TestWithParam<ImportCase> {};
 
 TEST_P(VCardImport, GivesTheCards) {
-    const VCardCase& c = GetParam();
-    const Imported got = Import(c.vcf, "contacts.vcf");
-    ASSERT_TRUE(got.ok) << got.why;
-    EXPECT_EQ(got.errors(), std::vector<Notice>{}) << c.what;
-    EXPECT_EQ(got.entries, c.cards) << c.what;
+    ExpectCards(GetParam(), "contacts.vcf");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VCardImport, testing::ValuesIn(kCases));
