@@ -193,6 +193,11 @@ struct Number {
     bool verbatim = false; // the type came from a Type column and is kept even with no number
 };
 
+// The name columns of a row, for a row whose Name column is empty or missing.
+struct NameParts {
+    std::string display, file_as, first, middle, last, prefix, suffix;
+};
+
 class RowReader {
 public:
     RowReader(const std::vector<Column>& columns, const CsvRow& row) : columns_(columns), row_(row) {}
@@ -209,19 +214,26 @@ private:
     void line(const std::string& label, const std::string& value) {
         if (!Trim(value).empty()) contact_.notes.push_back(label + ": " + value);
     }
-    void number(std::size_t column, std::string value, const PhoneKind& kind, bool verbatim);
+    void take(std::size_t column);
+    void take_phone(const Column& c, const std::string& value);
+    void take_group(const Column& c, const std::string& value);
+    void number(std::string value, const PhoneKind& kind, bool verbatim);
     void labels(const std::string& value);
-    void name_parts();
+    void name_from_parts();
+    void place_numbers();
 
     const std::vector<Column>& columns_;
     const CsvRow& row_;
     Contact contact_;
+    NameParts parts_;
+    std::string email_; // the first e-mail address: a name for a row that has none
     std::vector<Number> numbers_;
-    std::vector<std::size_t> number_at_; // the notes position each number would take
+    std::vector<std::size_t> number_at_; // the notes position each number takes
 };
 
-// A number of the row: Google puts several numbers of one kind into one cell, " ::: " between.
-void RowReader::number(std::size_t position, std::string value, const PhoneKind& kind, bool verbatim) {
+// A number of the row, placed among the notes lines gathered so far. Google puts several numbers
+// of one kind into one cell, " ::: " between them.
+void RowReader::number(std::string value, const PhoneKind& kind, bool verbatim) {
     std::size_t pos = 0;
     do {
         const std::size_t end = verbatim ? value.size() : std::min(value.find(":::", pos), value.size());
@@ -239,7 +251,7 @@ void RowReader::number(std::size_t position, std::string value, const PhoneKind&
             continue;
         }
         numbers_.push_back({one, kind.type, kind.preferred, verbatim});
-        number_at_.push_back(position);
+        number_at_.push_back(contact_.notes.size());
     } while (pos < value.size());
 }
 
@@ -262,96 +274,87 @@ void RowReader::labels(const std::string& value) {
     line("labels", joined);
 }
 
-std::optional<Contact> RowReader::read() {
-    if (std::all_of(row_.fields.begin(), row_.fields.end(),
-                    [](const std::string& f) { return Trim(f).empty(); }))
-        return std::nullopt;
-    contact_.line = row_.line;
-    std::string display, file_as, first, middle, last, prefix, suffix, email;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        const Column& c = columns_[i];
-        const std::string value = cell(i);
-        switch (c.role) {
-        case Role::Name:
-            if (contact_.name.empty()) contact_.name = value;
-            break;
-        case Role::DisplayName: display = value; break;
-        case Role::FileAs: file_as = value; break;
-        case Role::First: first = value; break;
-        case Role::Middle: middle = value; break;
-        case Role::Last: last = value; break;
-        case Role::Prefix: prefix = value; break;
-        case Role::Suffix: suffix = value; break;
-        case Role::Notes:
-            if (!value.empty()) contact_.notes.push_back(value);
-            break;
-        case Role::Quick: {
-            const std::string v = Lower(Trim(value));
-            contact_.quick =
-                contact_.quick || !(v.empty() || v == "0" || v == "no" || v == "false" || v == "n");
-            break;
-        }
-        case Role::Labels: labels(value); break;
-        case Role::Covered:
-        case Role::GroupType: break;
-        case Role::Phone: {
-            // The plain Phone column takes its type from the Type column as it stands.
-            const auto type = std::find_if(columns_.begin(), columns_.end(),
-                                           [](const Column& t) { return t.role == Role::PhoneType; });
-            const bool plain = c.kind.empty() && !c.preferred && type != columns_.end();
-            const PhoneKind kind =
-                plain ? PhoneKind{cell(static_cast<std::size_t>(type - columns_.begin())), false}
-                      : PhoneKind{c.kind, c.preferred};
-            number(contact_.notes.size(), value, kind, plain);
-            break;
-        }
-        case Role::PhoneType: break;
-        case Role::Email:
-            line(c.kind.empty() ? "email" : c.kind + " email", value);
-            if (email.empty()) email = value;
-            break;
-        case Role::Org:
-            line(c.header, value);
-            if (contact_.fallback_name.empty()) contact_.fallback_name = value;
-            break;
-        case Role::GroupValue: {
-            const std::string type_words = group_cell(c.group, Role::GroupType);
-            const PhoneKind kind = PhoneKindFromWords({type_words});
-            if (c.kind == "phone") {
-                number(contact_.notes.size(), value, kind, false);
-            } else {
-                const std::string what = c.kind == "email" ? "email" : c.kind;
-                line(kind.type.empty() ? what : kind.type + " " + what, value);
-                if (c.kind == "email" && email.empty()) email = value;
-            }
-            break;
-        }
-        case Role::Other: {
-            const std::vector<std::string> w = HeaderWords(c.header);
-            const std::string joined = JoinWords(w, 0, w.size(), "");
-            const bool nothing = std::any_of(kSaysNothing.begin(), kSaysNothing.end(), [&](const Empty& e) {
-                return e.joined == joined && SameLetters(Trim(value), e.value);
-            });
-            if (!nothing) line(c.header.empty() ? "column " + std::to_string(i + 1) : c.header, value);
-            break;
-        }
-        }
-    }
-    for (std::size_t i = columns_.size(); i < row_.fields.size(); ++i)
-        line("column " + std::to_string(i + 1), row_.fields[i]);
+void RowReader::take_phone(const Column& c, const std::string& value) {
+    // The plain Phone column takes its type from the Type column as it stands.
+    const auto type = std::find_if(columns_.begin(), columns_.end(),
+                                   [](const Column& t) { return t.role == Role::PhoneType; });
+    const bool plain = c.kind.empty() && !c.preferred && type != columns_.end();
+    number(value,
+           plain ? PhoneKind{cell(static_cast<std::size_t>(type - columns_.begin())), false}
+                 : PhoneKind{c.kind, c.preferred},
+           plain);
+}
 
-    if (Trim(contact_.name).empty()) contact_.name = display;
+void RowReader::take_group(const Column& c, const std::string& value) {
+    const PhoneKind kind = PhoneKindFromWords({group_cell(c.group, Role::GroupType)});
+    if (c.kind == "phone") {
+        number(value, kind, false);
+        return;
+    }
+    line(kind.type.empty() ? c.kind : kind.type + " " + c.kind, value);
+    if (c.kind == "email" && email_.empty()) email_ = value;
+}
+
+void RowReader::take(std::size_t i) {
+    const Column& c = columns_[i];
+    const std::string value = cell(i);
+    switch (c.role) {
+    case Role::Name:
+        if (contact_.name.empty()) contact_.name = value;
+        break;
+    case Role::DisplayName: parts_.display = value; break;
+    case Role::FileAs: parts_.file_as = value; break;
+    case Role::First: parts_.first = value; break;
+    case Role::Middle: parts_.middle = value; break;
+    case Role::Last: parts_.last = value; break;
+    case Role::Prefix: parts_.prefix = value; break;
+    case Role::Suffix: parts_.suffix = value; break;
+    case Role::Notes:
+        if (!value.empty()) contact_.notes.push_back(value);
+        break;
+    case Role::Quick: contact_.quick = contact_.quick || SaysYes(value); break;
+    case Role::Labels: labels(value); break;
+    case Role::Covered:
+    case Role::GroupType:
+    case Role::PhoneType: break;
+    case Role::Phone: take_phone(c, value); break;
+    case Role::GroupValue: take_group(c, value); break;
+    case Role::Email:
+        line(c.kind.empty() ? "email" : c.kind + " email", value);
+        if (email_.empty()) email_ = value;
+        break;
+    case Role::Org:
+        line(c.header, value);
+        if (contact_.fallback_name.empty()) contact_.fallback_name = value;
+        break;
+    case Role::Other: {
+        const std::vector<std::string> w = HeaderWords(c.header);
+        const std::string joined = JoinWords(w, 0, w.size(), "");
+        const bool nothing = std::any_of(kSaysNothing.begin(), kSaysNothing.end(), [&](const Empty& e) {
+            return e.joined == joined && SameLetters(Trim(value), e.value);
+        });
+        if (!nothing) line(c.header.empty() ? "column " + std::to_string(i + 1) : c.header, value);
+        break;
+    }
+    }
+}
+
+void RowReader::name_from_parts() {
+    if (Trim(contact_.name).empty()) contact_.name = parts_.display;
     if (Trim(contact_.name).empty()) {
         std::string composed;
-        for (const std::string* part : {&prefix, &first, &middle, &last, &suffix})
+        for (const std::string* part :
+             {&parts_.prefix, &parts_.first, &parts_.middle, &parts_.last, &parts_.suffix})
             if (!Trim(*part).empty()) composed += (composed.empty() ? "" : " ") + std::string(Trim(*part));
         contact_.name = composed;
     }
-    if (Trim(contact_.name).empty()) contact_.name = file_as;
-    if (contact_.fallback_name.empty()) contact_.fallback_name = email;
+    if (Trim(contact_.name).empty()) contact_.name = parts_.file_as;
+    if (contact_.fallback_name.empty()) contact_.fallback_name = email_;
+}
 
-    // The main number: the first one marked preferred, else the first; the others go into the
-    // notes where their columns stand.
+// The main number is the first one marked preferred, else the first; the others become notes
+// lines where their columns stand.
+void RowReader::place_numbers() {
     std::optional<std::size_t> main;
     for (std::size_t i = 0; i < numbers_.size(); ++i) {
         if (numbers_[i].value.empty()) continue;
@@ -373,6 +376,19 @@ std::optional<Contact> RowReader::read() {
         }
         if (n < notes.size()) contact_.notes.push_back(std::move(notes[n]));
     }
+}
+
+std::optional<Contact> RowReader::read() {
+    if (std::all_of(row_.fields.begin(), row_.fields.end(),
+                    [](const std::string& f) { return Trim(f).empty(); }))
+        return std::nullopt;
+    contact_.line = row_.line;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        take(i);
+    for (std::size_t i = columns_.size(); i < row_.fields.size(); ++i)
+        line("column " + std::to_string(i + 1), row_.fields[i]);
+    name_from_parts();
+    place_numbers();
     return std::move(contact_);
 }
 

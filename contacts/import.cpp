@@ -5,6 +5,7 @@
 #include "contacts/vcard_import.h"
 #include "contacts/vcard_reader.h"
 #include "contacts/words.h"
+#include "kernel/code_page.h"
 
 #include <algorithm>
 
@@ -60,8 +61,12 @@ bool ImportContacts(std::string_view bytes, std::string_view file_name, std::vec
     if (!ReadContacts(bytes, file_name, &contacts, &reading, why)) return false;
     Notices fitting;
     for (const Contact& contact : contacts) {
-        if (std::optional<BookEntry> entry = FitContact(contact, &fitting))
-            cards->push_back({std::move(*entry), contact.line, contact.name});
+        std::optional<BookEntry> entry = FitContact(contact, &fitting);
+        if (!entry) continue;
+        // The notices about a card name it as its file does, or as the card does when the file
+        // gives no name.
+        std::string name = Trim(contact.name).empty() ? orv::text::Cp1252ToUtf8(entry->name) : contact.name;
+        cards->push_back({std::move(*entry), contact.line, std::move(name)});
     }
     // In file order: the readers' notices and the fitting's interleave by line.
     notices->insert(notices->end(), reading.begin(), reading.end());

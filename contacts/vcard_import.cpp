@@ -48,11 +48,6 @@ bool IsFavourite(std::string_view category) {
     return c == "favorites" || c == "favourites" || c == "favorite" || c == "favourite" || c == "starred";
 }
 
-bool IsSet(std::string_view value) {
-    const std::string v = Lower(Trim(value));
-    return !v.empty() && v != "0" && v != "false" && v != "no";
-}
-
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (const std::string& part : parts) {
@@ -176,7 +171,7 @@ private:
             }
             line("categories", Join(rest, ", "));
         } else if (p.name == "X-FAVORITE" || p.name == "X-STARRED") {
-            contact_.quick = contact_.quick || IsSet(text(p));
+            contact_.quick = contact_.quick || SaysYes(text(p));
         } else if (p.name == "ADR" || p.name == "ORG") {
             // ADR: post office box; extended address; street; locality; region; code; country.
             const std::string joined = Join(Components(p.value, v), ", ");

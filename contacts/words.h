@@ -32,4 +32,10 @@ inline std::string_view Trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
+// Whether a flag's value sets it: anything but empty, 0, n, no, false, off.
+inline bool SaysYes(std::string_view value) {
+    const std::string v = Lower(Trim(value));
+    return !(v.empty() || v == "0" || v == "n" || v == "no" || v == "false" || v == "off");
+}
+
 } // namespace contacts

@@ -4,6 +4,7 @@
 #include "contacts/foreign_text.h"
 #include "contacts_support.h"
 #include "file_bytes.h"
+#include "kernel/memory_hooks.h"
 #include "store/book_file.h"
 #include "store/card_store.h"
 
@@ -106,6 +107,31 @@ TEST_P(RoundTrip, GivesTheSameBookByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::Values("vcard", "csv"));
+
+TEST(AddBookEntries, StopsWhenTheStoreRunsOutOfMemory) {
+    ClearCardStore();
+    std::vector<contacts::ImportedCard> cards(30, {{"Anna", "1", "", "notes", false}, 1, "Anna"});
+    orv::kernel::FailAllocationAfter(5, true);
+    contacts::Notices notices;
+    EXPECT_EQ(contacts::AddBookEntries(cards, &notices), contacts::AddResult::NoMemory);
+    orv::kernel::ClearAllocationFailures();
+    ClearCardStore();
+}
+
+TEST(AddBookEntries, FillsTheBookToItsLastCardAndReportsTheRest) {
+    ClearCardStore();
+    std::vector<contacts::ImportedCard> cards(kMaxCards + 2, {{"A", "", "", "", false}, 1, "A"});
+    cards[kMaxCards].line = 7;
+    contacts::Notices notices;
+    EXPECT_EQ(contacts::AddBookEntries(cards, &notices), contacts::AddResult::Full);
+    EXPECT_EQ(CardCount(), kMaxCards);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].line, 7);
+    EXPECT_TRUE(notices[0].error);
+    EXPECT_NE(notices[0].text.find("this card and the 1 after it are left out"), std::string::npos)
+        << notices[0];
+    ClearCardStore();
+}
 
 TEST(Export, WritesVCardLinesOfAtMost75OctetsFoldedBetweenCharacters) {
     const std::string vcf = contacts::WriteVCards(
