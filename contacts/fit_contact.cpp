@@ -56,7 +56,8 @@ std::string Fitter::field(const std::string& utf8, std::string_view what, std::s
     const std::string whole = text;
     if (!text.empty() && ((guard_mark && text[0] == '!') || (guard_bracket && text[0] == '['))) {
         tell("the " + std::string(what) + " begins with \"" + text.substr(0, 1) + "\", which the book file " +
-             "would read as a mark; a blank is put before it");
+             "would read as " + (text[0] == '!' ? "a quick-list mark" : "the start of notes") +
+             "; a blank is put before it");
         text.insert(0, " ");
     }
     if (text.size() > limit) {
@@ -107,7 +108,8 @@ std::string Fitter::notes() {
     }
     if (guarded > 0)
         tell(std::to_string(guarded) + " line" + (guarded == 1 ? "" : "s") +
-             " of the notes other than the last end with \"]\", which the book file would read as the " +
+             " of the notes other than the last " + (guarded == 1 ? "ends" : "end") +
+             " with \"]\", which the book file would read as the " +
              "end of the notes; a blank is put after " + (guarded == 1 ? "it" : "each"));
 
     if (text.size() > kNotesLimit) {
