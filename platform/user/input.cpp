@@ -3,6 +3,7 @@
 // the next one, as with a real mouse): WM_MOUSEACTIVATE and activation for a press on an inactive
 // window, WM_SETCURSOR, double clicks, WM_PARENTNOTIFY, the WH_MOUSE hook, then the message itself.
 #include "user/host/input.h"
+#include "user/host/host.h"
 #include "user/host/inspection.h"
 #include "user/queue.h"
 #include "user/window.h"
@@ -434,8 +435,11 @@ namespace {
 int g_beeps = 0;
 } // namespace
 
+// Every kind of beep sounds the same: the host's one tone. The count is for tests, which run headless
+// and so in silence.
 void MessageBeep(UINT) {
     ++g_beeps;
+    orv::host::Current().beep();
 }
 
 int orv::user::BeepCount() {
