@@ -32,7 +32,8 @@ class BellListener {
 public:
     BellListener() : display_(XOpenDisplay(nullptr)) {
         int opcode = 0, error_base = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
-        if (!display_ || !XkbQueryExtension(display_, &opcode, &event_base_, &error_base, &major, &minor)) return;
+        if (!display_ || !XkbQueryExtension(display_, &opcode, &event_base_, &error_base, &major, &minor))
+            return;
         XkbSelectEvents(display_, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
         XSync(display_, False);
         ready_ = true;

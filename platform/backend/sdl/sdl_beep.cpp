@@ -61,10 +61,11 @@ std::vector<std::int16_t> ToneSamples(int rate, int hz, int ms) {
     const int fade = std::max(1, std::min(rate * kFadeMs / 1000, count / 2));
     std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(0, count)));
     for (int i = 0; i < count; ++i) {
-        const double envelope = std::min({1.0, static_cast<double>(i) / fade,
-                                          static_cast<double>(count - 1 - i) / fade});
+        const double envelope =
+            std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(count - 1 - i) / fade});
         const double wave = std::sin(2 * std::numbers::pi * hz * i / rate);
-        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(32767 * kLevel * envelope * wave));
+        samples[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(std::lround(32767 * kLevel * envelope * wave));
     }
     return samples;
 }

@@ -116,19 +116,6 @@ HFONT MakeFont(const rc::Dialog& t) {
                       t.face && *t.face ? t.face : "System");
 }
 
-BaseUnits UnitsOf(HFONT font) {
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    const DWORD extent = GetTextExtent(dc, kAlphabet, 52);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    const BaseUnits u = BaseUnitsFromFont(LOWORD(extent), tm.tmHeight);
-    return BaseUnits{std::max(1, u.x), std::max(1, u.y)};
-}
-
 RECT PlaceWindow(const rc::Dialog& t, HWND owner, BaseUnits units, DWORD style, DWORD ex_style) {
     RECT r{0, 0, XToPixels(t.cx, units), YToPixels(t.cy, units)};
     AdjustWindowRectEx(&r, style, FALSE, ex_style);
@@ -147,6 +134,19 @@ RECT PlaceWindow(const rc::Dialog& t, HWND owner, BaseUnits units, DWORD style, 
 }
 
 } // namespace
+
+BaseUnits UnitsOf(HFONT font) {
+    const HDC dc = CreateCompatibleDC(0);
+    const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const DWORD extent = GetTextExtent(dc, kAlphabet, 52);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    const BaseUnits u = BaseUnitsFromFont(LOWORD(extent), tm.tmHeight);
+    return BaseUnits{std::max(1, u.x), std::max(1, u.y)};
+}
 
 namespace {
 

@@ -25,6 +25,9 @@ struct DialogState {
 
 DialogState* Find(HWND dialog);
 
+// The base units of dialogs in a font (0: the system font), from its average width and height.
+BaseUnits UnitsOf(HFONT font);
+
 // Creates the dialog window and its controls from the template, sends WM_INITDIALOG and applies its
 // focus rule. Shows it when the template says WS_VISIBLE (or show is set). 0 when it cannot be made.
 HWND CreateFromTemplate(HINSTANCE instance, const rc::Dialog& tmpl, HWND owner, DLGPROC proc, LPARAM param,
