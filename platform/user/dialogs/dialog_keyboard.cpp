@@ -1,6 +1,7 @@
 // The dialog keyboard: IsDialogMessage's Tab and Shift+Tab over the tab stops, the arrow keys within a
-// group, Enter for the default button, Esc for Cancel and the mnemonics; and the default push
-// button's look, which follows the focus.
+// group, Enter for the default button, Esc for Cancel and the mnemonics, for a dialog or any other
+// window that holds controls (a program's tool window); and the default push button's look, which
+// follows the focus in a dialog.
 #include "user/dialogs/dialog_focus.h"
 #include "user/dialogs/dialog_internal.h"
 #include "user/dialogs/dialog_navigation.h"
