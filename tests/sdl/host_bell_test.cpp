@@ -17,12 +17,13 @@
 // SDL's video keeps what its D-Bus connection and its probe of the display's GL allocated until the
 // process ends, which a leak check at exit would blame on the test; the headless tests check the
 // platform's own.
-// Those libraries have no frame pointers, so the leak check unwinds slowly here to see them.
+// Those libraries have no frame pointers, so the leak check unwinds slowly here to see them; and it
+// keeps quiet about what it passed over, since any report of the sanitizers fails the test run.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
 }
 extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
+    return "fast_unwind_on_malloc=0:print_suppressions=0";
 }
 
 namespace {
