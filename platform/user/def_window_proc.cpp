@@ -6,6 +6,7 @@
 #include "user/move_size.h"
 #include "user/paint.h"
 #include "user/stdctls/scroll_bars.h"
+#include "user/system_colors.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 #include "user/window_menu.h"
