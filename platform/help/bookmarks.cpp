@@ -47,8 +47,9 @@ void Keep(HWND dlg, Define& d) {
         SetFocus(GetDlgItem(dlg, kBookmarkName));
         return;
     }
-    auto same = std::find_if(d.marks.begin(), d.marks.end(),
-                             [&](const Bookmark& b) { return strcasecmp(b.name.c_str(), text.c_str()) == 0; });
+    auto same = std::find_if(d.marks.begin(), d.marks.end(), [&](const Bookmark& b) {
+        return strcasecmp(b.name.c_str(), text.c_str()) == 0;
+    });
     if (same != d.marks.end()) {
         *same = Bookmark{d.shown->id, text};
     } else if (static_cast<int>(d.marks.size()) >= kMaxBookmarks) {
@@ -59,7 +60,8 @@ void Keep(HWND dlg, Define& d) {
         d.marks.push_back(Bookmark{d.shown->id, text});
     }
     if (!SaveBookmarks(d.key, d.marks)) {
-        MessageBox(dlg, "The bookmark could not be kept: winhelp.ini in the Windows directory cannot be written.",
+        MessageBox(dlg,
+                   "The bookmark could not be kept: winhelp.ini in the Windows directory cannot be written.",
                    "Bookmark Define", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -72,8 +74,9 @@ void Delete(HWND dlg, Define& d) {
     if (item == LB_ERR || item >= static_cast<LRESULT>(d.marks.size())) return;
     d.marks.erase(d.marks.begin() + item);
     if (!SaveBookmarks(d.key, d.marks)) {
-        MessageBox(dlg, "The bookmark could not be deleted: winhelp.ini in the Windows directory cannot be written.",
-                   "Bookmark Define", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(
+            dlg, "The bookmark could not be deleted: winhelp.ini in the Windows directory cannot be written.",
+            "Bookmark Define", MB_OK | MB_ICONEXCLAMATION);
         d.marks = LoadBookmarks(d.key);
     } else {
         d.changed = true;
@@ -137,7 +140,8 @@ bool SaveBookmarks(const std::string& key, const std::vector<Bookmark>& marks) {
 
 bool RunBookmarkDialog(HWND owner, const std::string& key, const Topic& shown) {
     Define d{key, &shown, LoadBookmarks(key)};
-    DialogBoxParam(Viewer::Module(), "HELP_BOOKMARK_DIALOG", owner, BookmarkDlgProc, reinterpret_cast<LPARAM>(&d));
+    DialogBoxParam(Viewer::Module(), "HELP_BOOKMARK_DIALOG", owner, BookmarkDlgProc,
+                   reinterpret_cast<LPARAM>(&d));
     return d.changed;
 }
 

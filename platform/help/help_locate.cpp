@@ -25,7 +25,8 @@ std::optional<std::string> LocateHelpFile(std::string_view name, const std::vect
         if (fs::is_regular_file(exact, ec)) return exact.string();
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string entry = it->path().filename().string();
-            if (strcasecmp(entry.c_str(), std::string(name).c_str()) == 0 && fs::is_regular_file(it->path(), ec))
+            if (strcasecmp(entry.c_str(), std::string(name).c_str()) == 0 &&
+                fs::is_regular_file(it->path(), ec))
                 return it->path().string();
         }
     }

@@ -43,9 +43,9 @@ void FollowTyping(HWND dlg, Search& s) {
     char word[256] = {};
     GetDlgItemText(dlg, kSearchWord, word, sizeof word);
     const HWND list = GetDlgItem(dlg, kSearchKeywords);
-    const LRESULT found = word[0] ? SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>(word))
-                                  : LB_ERR;
+    const LRESULT found =
+        word[0] ? SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(word))
+                : LB_ERR;
     SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
     if (found != LB_ERR) SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(found), 0);
 }
@@ -67,11 +67,13 @@ void ShowTopics(HWND dlg, Search& s) {
         MessageBeep(0);
         return;
     }
-    const Keyword& k = s.keywords[static_cast<std::size_t>(SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0))];
+    const Keyword& k =
+        s.keywords[static_cast<std::size_t>(SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(item), 0))];
     const HWND topics = GetDlgItem(dlg, kSearchTopics);
     SendMessage(topics, LB_RESETCONTENT, 0, 0);
     for (const int t : k.topics) {
-        const LRESULT at = SendMessage(topics, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.file->topics[t].title.c_str()));
+        const LRESULT at =
+            SendMessage(topics, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.file->topics[t].title.c_str()));
         SendMessage(topics, LB_SETITEMDATA, static_cast<WPARAM>(at), t);
     }
     SendMessage(topics, LB_SETCURSEL, 0, 0);
@@ -97,7 +99,8 @@ void Init(HWND dlg, Search& s) {
     Searches()[dlg] = &s;
     const HWND list = GetDlgItem(dlg, kSearchKeywords);
     for (std::size_t i = 0; i < s.keywords.size(); ++i) {
-        const LRESULT at = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.keywords[i].text.c_str()));
+        const LRESULT at =
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.keywords[i].text.c_str()));
         SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(i));
     }
     SetDlgItemText(dlg, kSearchWord, s.word.c_str());

@@ -34,8 +34,8 @@ public:
         if (line_.empty() && width > right_ - left_ && w.text.size() > 1) {
             // A word longer than the line breaks where the line ends.
             std::size_t fits = 1;
-            while (fits + 1 < w.text.size() && m_.Width(std::string_view(w.text).substr(0, fits + 1), w.style) <=
-                                                   right_ - left_)
+            while (fits + 1 < w.text.size() &&
+                   m_.Width(std::string_view(w.text).substr(0, fits + 1), w.style) <= right_ - left_)
                 ++fits;
             Add(Word{w.text.substr(0, fits), w.style, w.hotspot, false});
             Break();
@@ -76,7 +76,9 @@ private:
             piece.hotspot = first.word.hotspot;
             piece.text = first.word.text;
             std::size_t j = i + 1;
-            for (; j < line_.size() && line_[j].word.style == piece.style && line_[j].word.hotspot == piece.hotspot; ++j)
+            for (; j < line_.size() && line_[j].word.style == piece.style &&
+                   line_[j].word.hotspot == piece.hotspot;
+                 ++j)
                 piece.text += (line_[j].spaced ? " " : "") + line_[j].word.text;
             const Placed& last = line_[j - 1];
             piece.width = last.x + last.width - first.x;
@@ -176,7 +178,9 @@ Layout LayOutBlocks(const std::vector<Block>& blocks, int width, const Measurer&
         const bool next_same = i + 1 < blocks.size() && blocks[i + 1].kind == b.kind;
         const bool listed = b.kind == BlockKind::Bullet || b.kind == BlockKind::Row;
         switch (b.kind) {
-        case BlockKind::Paragraph: y = FlowWords(Words(b.spans, Style::Body, Style::Bold, out), m, out, left, right, y); break;
+        case BlockKind::Paragraph:
+            y = FlowWords(Words(b.spans, Style::Body, Style::Bold, out), m, out, left, right, y);
+            break;
         case BlockKind::Heading:
             if (i > 0) y += paragraph_gap / 2;
             y = FlowWords(Words(b.spans, Style::Heading, Style::Heading, out), m, out, left, right, y);
@@ -188,11 +192,12 @@ Layout LayOutBlocks(const std::vector<Block>& blocks, int width, const Measurer&
             break;
         }
         case BlockKind::Row: {
-            if (i == 0 || blocks[i - 1].kind != BlockKind::Row) term_column = TermColumn(blocks, i, right - left, m);
+            if (i == 0 || blocks[i - 1].kind != BlockKind::Row)
+                term_column = TermColumn(blocks, i, right - left, m);
             const int term_bottom = FlowWords(Words(b.term, Style::Bold, Style::Bold, out), m, out, left,
                                               left + term_column - kColumnGap, y);
-            const int text_bottom =
-                FlowWords(Words(b.spans, Style::Body, Style::Bold, out), m, out, left + term_column, right, y);
+            const int text_bottom = FlowWords(Words(b.spans, Style::Body, Style::Bold, out), m, out,
+                                              left + term_column, right, y);
             y = std::max(term_bottom, text_bottom);
             break;
         }
@@ -207,7 +212,8 @@ Layout LayOutTitle(std::string_view title, int width, const Measurer& m) {
     Layout out;
     Block b;
     b.spans.push_back(Span{SpanKind::Text, std::string(title), {}});
-    const int bottom = FlowWords(Words(b.spans, Style::Title, Style::Title, out), m, out, kMargin, width - kMargin, 4);
+    const int bottom =
+        FlowWords(Words(b.spans, Style::Title, Style::Title, out), m, out, kMargin, width - kMargin, 4);
     out.height = bottom + 4;
     return out;
 }

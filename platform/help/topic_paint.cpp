@@ -57,7 +57,8 @@ int DcMeasurer::Width(std::string_view text, Style style) const {
     return size.cx;
 }
 
-void PaintLayout(HDC dc, const Layout& layout, const TopicFonts& fonts, int scroll, int focused, const RECT& clip) {
+void PaintLayout(HDC dc, const Layout& layout, const TopicFonts& fonts, int scroll, int focused,
+                 const RECT& clip) {
     const HGDIOBJ old_font = SelectObject(dc, fonts.Font(Style::Body));
     const int old_mode = SetBkMode(dc, TRANSPARENT);
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);

@@ -46,6 +46,7 @@ inline constexpr COLORREF kLinkColour = RGB(0, 128, 0);
 
 // Paints the pieces that meet `clip` (client coordinates), the text moved up by `scroll` pixels; the
 // hotspot `focused` (or none, -1) is shown selected, as the keyboard chose it.
-void PaintLayout(HDC dc, const Layout& layout, const TopicFonts& fonts, int scroll, int focused, const RECT& clip);
+void PaintLayout(HDC dc, const Layout& layout, const TopicFonts& fonts, int scroll, int focused,
+                 const RECT& clip);
 
 } // namespace orv::help

@@ -146,8 +146,8 @@ bool Viewer::MakeWindows() {
     button_font_ = CreateFont(-11, 0, 0, 0, 700, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS,
                               "MS Sans Serif");
     for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-        buttons_[i] = CreateWindow("button", kButtons[i].text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0,
-                                   frame_, static_cast<HMENU>(kButtons[i].id), Module(), nullptr);
+        buttons_[i] = CreateWindow("button", kButtons[i].text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0,
+                                   0, frame_, static_cast<HMENU>(kButtons[i].id), Module(), nullptr);
         if (!buttons_[i]) return false;
         SendMessage(buttons_[i], WM_SETFONT, button_font_, 0);
     }
@@ -211,7 +211,6 @@ void Viewer::UpdateButtons() {
     EnableWindow(buttons_[2], nav_.CanGoBack());
 }
 
-
 void Viewer::PlaceChildren() {
     RECT c;
     GetClientRect(frame_, &c);
@@ -246,7 +245,8 @@ void Viewer::Relayout() {
     // The text takes the whole width when it fits without scrolling, else the width beside the bar.
     RECT c;
     GetClientRect(text_, &c);
-    const int full = c.right + ((GetWindowLong(text_, GWL_STYLE) & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    const int full =
+        c.right + ((GetWindowLong(text_, GWL_STYLE) & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
     text_layout_ = LayOutBlocks(topic.blocks, full, m);
     const bool scrolls = text_layout_.height > c.bottom;
     if (scrolls) text_layout_ = LayOutBlocks(topic.blocks, full - GetSystemMetrics(SM_CXVSCROLL), m);
@@ -311,7 +311,8 @@ void Viewer::Command(WORD id) {
         return;
     case kCmdHowToUseHelp: WinHelp(frame_, nullptr, HELP_HELPONHELP, 0); return;
     case kCmdAboutHelp: {
-        const std::string text = "Help shows the help files of this system's programs.\n\nThis file:\n" + path_;
+        const std::string text =
+            "Help shows the help files of this system's programs.\n\nThis file:\n" + path_;
         MessageBox(frame_, text.c_str(), "About Help", MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -380,7 +381,8 @@ LRESULT CALLBACK Viewer::FrameProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lp
     case WM_DESTROY: v->SavePlace(); return 0;
     case WM_NCDESTROY: {
         auto& all = Registry();
-        all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& p) { return p.get() == v; }), all.end());
+        all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& p) { return p.get() == v; }),
+                  all.end());
         return DefWindowProc(hwnd, msg, wparam, lparam);
     }
     default: return DefWindowProc(hwnd, msg, wparam, lparam);

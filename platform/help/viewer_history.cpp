@@ -48,13 +48,14 @@ void Viewer::ShowHistory() {
     const int w = 260, h = 300;
     const int x = f.left >= w ? f.left - w : f.right;
     history_ = CreateWindow("HelpHistory", "Help History",
-                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, x, f.top, w,
-                            h, frame_, 0, Module(), nullptr);
+                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, x,
+                            f.top, w, h, frame_, 0, Module(), nullptr);
     if (!history_) return;
     RECT c;
     GetClientRect(history_, &c);
-    const HWND list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 0, 0, c.right,
-                                   c.bottom, history_, static_cast<HMENU>(kListId), Module(), nullptr);
+    const HWND list =
+        CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY, 0, 0, c.right, c.bottom,
+                     history_, static_cast<HMENU>(kListId), Module(), nullptr);
     if (!list) {
         DestroyWindow(history_);
         return;
@@ -72,7 +73,8 @@ void Viewer::RefillHistory() {
     const HWND list = ListOf(history_);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     for (const int topic : nav_.History()) {
-        const LRESULT at = SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file_.topics[topic].title.c_str()));
+        const LRESULT at =
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file_.topics[topic].title.c_str()));
         SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), topic);
     }
     SendMessage(list, LB_SETCURSEL, 0, 0);

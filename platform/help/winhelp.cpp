@@ -80,7 +80,8 @@ Viewer* ViewerFor(HWND caller, const std::string& name) {
     ParseResult parsed = ParseHelpFile(*bytes);
     if (!parsed.file) {
         const std::string where = parsed.error.line ? "line " + std::to_string(parsed.error.line) + ": " : "";
-        Tell(caller, "Help cannot show the file " + path + ", which is damaged:\n" + where + parsed.error.message + ".");
+        Tell(caller, "Help cannot show the file " + path + ", which is damaged:\n" + where +
+                         parsed.error.message + ".");
         return nullptr;
     }
     Viewer* v = Viewer::Open(path, std::move(*parsed.file));
@@ -105,7 +106,8 @@ BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, LONG_PTR data) {
         Quit(task);
         return TRUE;
     }
-    if (command != HELP_CONTENTS && command != HELP_CONTEXT && command != HELP_KEY && command != HELP_HELPONHELP)
+    if (command != HELP_CONTENTS && command != HELP_CONTEXT && command != HELP_KEY &&
+        command != HELP_HELPONHELP)
         return FALSE;
     const char* name = command == HELP_HELPONHELP ? kHowToUseHelp : file;
     if (!name || !*name) return FALSE;
@@ -122,7 +124,8 @@ BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, LONG_PTR data) {
             return TRUE;
         }
         v->ShowContents();
-        const std::string text = "This help file has no topic numbered " + std::to_string(static_cast<std::uint32_t>(data)) +
+        const std::string text = "This help file has no topic numbered " +
+                                 std::to_string(static_cast<std::uint32_t>(data)) +
                                  ", which the program asked for; here are its contents.";
         MessageBox(v->frame(), text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;

@@ -75,15 +75,20 @@ The definition.
 }
 
 TEST(HelpFile, TextIsReadAsUtf8AndKeptInWindows1252) {
-    const HelpFile f = Parse(std::string("\xEF\xBB\xBF") + kHead + "@topic start Caf\xC3\xA9\r\nIt costs \xE2\x82\xAC" "5.\r\n");
+    const HelpFile f = Parse(std::string("\xEF\xBB\xBF") + kHead +
+                             "@topic start Caf\xC3\xA9\r\nIt costs \xE2\x82\xAC"
+                             "5.\r\n");
     ASSERT_EQ(f.topics.size(), 1u);
     EXPECT_EQ(f.topics[0].title, "Caf\xE9");
-    EXPECT_EQ(f.topics[0].blocks[0].spans[0].text, "It costs \x80" "5.");
+    EXPECT_EQ(f.topics[0].blocks[0].spans[0].text, "It costs \x80"
+                                                   "5.");
 }
 
 TEST(HelpFile, PlainTextSetsBlocksApartAndListsTogether) {
-    const HelpFile f = Parse(std::string(kHead) + "@topic start Title\nOne {b two}.\n* a\n* b\n| k | v\nEnd.\n");
-    EXPECT_EQ(PlainText(f.topics[0]), "Title\r\n\r\nOne two.\r\n\r\n\x95 a\r\n\x95 b\r\n\r\nk\tv\r\n\r\nEnd.");
+    const HelpFile f =
+        Parse(std::string(kHead) + "@topic start Title\nOne {b two}.\n* a\n* b\n| k | v\nEnd.\n");
+    EXPECT_EQ(PlainText(f.topics[0]),
+              "Title\r\n\r\nOne two.\r\n\r\n\x95 a\r\n\x95 b\r\n\r\nk\tv\r\n\r\nEnd.");
 }
 
 struct Malformed {
@@ -106,60 +111,85 @@ TEST_P(MalformedFile, IsRefusedWithItsLineAndWhy) {
     const auto result = ParseHelpFile(m.text);
     ASSERT_FALSE(result.file) << m.name;
     EXPECT_EQ(result.error.line, m.line) << m.name << ": " << result.error.message;
-    EXPECT_NE(result.error.message.find(m.message), std::string::npos) << m.name << ": " << result.error.message;
+    EXPECT_NE(result.error.message.find(m.message), std::string::npos)
+        << m.name << ": " << result.error.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedFile,
     testing::Values(
-        Malformed{"empty", "", 0, "empty"},
-        Malformed{"no signature", "@caption X\n", 1, "not a help file"},
+        Malformed{"empty", "", 0, "empty"}, Malformed{"no signature", "@caption X\n", 1, "not a help file"},
         Malformed{"another version", "@orvhelp 2\n", 1, "version \"2\""},
         Malformed{"no caption", "@orvhelp 1\n@contents start\n" + kTopic, 0, "no @caption"},
         Malformed{"no contents", "@orvhelp 1\n@caption X\n" + kTopic, 0, "no @contents"},
         Malformed{"no topic", "@orvhelp 1\n@caption X\n@contents start\n", 0, "no @topic"},
-        Malformed{"caption twice", std::string(kHead) + "@caption Y\n" + kTopic, 4, "twice (first on line 2)"},
+        Malformed{"caption twice", std::string(kHead) + "@caption Y\n" + kTopic, 4,
+                  "twice (first on line 2)"},
         Malformed{"caption in a topic", std::string(kHead) + kTopic + "@caption Y\n", 6, "head of the file"},
         Malformed{"contents names nothing", "@orvhelp 1\n@caption X\n@contents nowhere\n" + kTopic, 3,
                   "which no @topic defines"},
-        Malformed{"contents names a pop-up", std::string(kHead) + "@popup start\nText.\n", 3, "must name a topic"},
-        Malformed{"text before the first topic", std::string(kHead) + "Hello.\n" + kTopic, 4, "before the first @topic"},
-        Malformed{"unknown directive", std::string(kHead) + kTopic + "@picture x.png\n", 6, "unknown directive \"@picture\""},
+        Malformed{"contents names a pop-up", std::string(kHead) + "@popup start\nText.\n", 3,
+                  "must name a topic"},
+        Malformed{"text before the first topic", std::string(kHead) + "Hello.\n" + kTopic, 4,
+                  "before the first @topic"},
+        Malformed{"unknown directive", std::string(kHead) + kTopic + "@picture x.png\n", 6,
+                  "unknown directive \"@picture\""},
         Malformed{"include in a help file", std::string(kHead) + "@include more.topics\n", 4, "orvhelpc"},
         Malformed{"topic without title", std::string(kHead) + "@topic start\nText.\n", 4, "needs a title"},
-        Malformed{"bad id", std::string(kHead) + "@topic st/art Start\nText.\n", 4, "\"st/art\" is not an id"},
-        Malformed{"id twice", std::string(kHead) + kTopic + "@topic START Again\nText.\n", 6, "defined already, on line 4"},
-        Malformed{"topic without text", std::string(kHead) + "@topic start Start\n\n@topic b B\nText.\n", 4, "has no text"},
-        Malformed{"last topic without text", std::string(kHead) + kTopic + "@popup def\n", 6, "pop-up \"def\" has no text"},
-        Malformed{"pop-up with a title", std::string(kHead) + kTopic + "@popup def Title\nText.\n", 6, "has no title"},
-        Malformed{"pop-up with keywords", std::string(kHead) + kTopic + "@popup def\n@keywords a\nText.\n", 7, "only topics do"},
-        Malformed{"keywords after the text", std::string(kHead) + kTopic + "@keywords late\n", 6, "before the topic's text"},
-        Malformed{"empty keyword", std::string(kHead) + "@topic start Start\n@keywords a;;b\nText.\n", 5, "empty keyword"},
-        Malformed{"bad context", std::string(kHead) + "@topic start Start\n@context twelve\nText.\n", 5, "whole number"},
-        Malformed{"context given twice", std::string(kHead) + "@topic start Start\n@context 1\nText.\n@topic b B\n@context 1\nText.\n",
+        Malformed{"bad id", std::string(kHead) + "@topic st/art Start\nText.\n", 4,
+                  "\"st/art\" is not an id"},
+        Malformed{"id twice", std::string(kHead) + kTopic + "@topic START Again\nText.\n", 6,
+                  "defined already, on line 4"},
+        Malformed{"topic without text", std::string(kHead) + "@topic start Start\n\n@topic b B\nText.\n", 4,
+                  "has no text"},
+        Malformed{"last topic without text", std::string(kHead) + kTopic + "@popup def\n", 6,
+                  "pop-up \"def\" has no text"},
+        Malformed{"pop-up with a title", std::string(kHead) + kTopic + "@popup def Title\nText.\n", 6,
+                  "has no title"},
+        Malformed{"pop-up with keywords", std::string(kHead) + kTopic + "@popup def\n@keywords a\nText.\n", 7,
+                  "only topics do"},
+        Malformed{"keywords after the text", std::string(kHead) + kTopic + "@keywords late\n", 6,
+                  "before the topic's text"},
+        Malformed{"empty keyword", std::string(kHead) + "@topic start Start\n@keywords a;;b\nText.\n", 5,
+                  "empty keyword"},
+        Malformed{"bad context", std::string(kHead) + "@topic start Start\n@context twelve\nText.\n", 5,
+                  "whole number"},
+        Malformed{"context given twice",
+                  std::string(kHead) +
+                      "@topic start Start\n@context 1\nText.\n@topic b B\n@context 1\nText.\n",
                   8, "given to \"start\" already"},
-        Malformed{"jump to nowhere", std::string(kHead) + "@topic start Start\nSee\n{jump missing this}.\n", 6,
-                  "leads nowhere"},
-        Malformed{"jump to a pop-up", std::string(kHead) + "@topic start Start\n{jump def x}\n@popup def\nY.\n", 5,
+        Malformed{"jump to nowhere", std::string(kHead) + "@topic start Start\nSee\n{jump missing this}.\n",
+                  6, "leads nowhere"},
+        Malformed{"jump to a pop-up",
+                  std::string(kHead) + "@topic start Start\n{jump def x}\n@popup def\nY.\n", 5,
                   "link it with {popup"},
-        Malformed{"pop-up of a topic", std::string(kHead) + "@topic start Start\n{popup start x}\n", 5, "link it with {jump"},
-        Malformed{"unknown markup", std::string(kHead) + "@topic start Start\nSome {i text}.\n", 5, "unknown markup \"{i\""},
+        Malformed{"pop-up of a topic", std::string(kHead) + "@topic start Start\n{popup start x}\n", 5,
+                  "link it with {jump"},
+        Malformed{"unknown markup", std::string(kHead) + "@topic start Start\nSome {i text}.\n", 5,
+                  "unknown markup \"{i\""},
         Malformed{"unclosed markup", std::string(kHead) + "@topic start Start\nSome {b text\nand more.\n", 5,
                   "no closing \"}\""},
         Malformed{"markup in markup", std::string(kHead) + "@topic start Start\n{jump start a {b b}}\n", 5,
                   "inside markup"},
-        Malformed{"lone closing brace", std::string(kHead) + "@topic start Start\nOne\ntwo } three\n", 6, "closes nothing"},
-        Malformed{"jump without text", std::string(kHead) + "@topic start Start\n{jump start}\n", 5, "no text to show"},
+        Malformed{"lone closing brace", std::string(kHead) + "@topic start Start\nOne\ntwo } three\n", 6,
+                  "closes nothing"},
+        Malformed{"jump without text", std::string(kHead) + "@topic start Start\n{jump start}\n", 5,
+                  "no text to show"},
         Malformed{"jump without id", std::string(kHead) + "@topic start Start\n{jump}\n", 5, "needs the id"},
         Malformed{"empty list item", std::string(kHead) + "@topic start Start\n*\n", 5, "needs its text"},
-        Malformed{"row without its text", std::string(kHead) + "@topic start Start\n| F1 |\n", 5, "both its term and its text"},
+        Malformed{"row without its text", std::string(kHead) + "@topic start Start\n| F1 |\n", 5,
+                  "both its term and its text"},
         Malformed{"row without a second bar", std::string(kHead) + "@topic start Start\n| F1 opens help\n", 5,
                   "\"| term | text\""},
         Malformed{"not UTF-8", std::string(kHead) + "@topic start Caf\xE9\nText.\n", 4, "not UTF-8"},
         Malformed{"no Windows-1252 form", std::string(kHead) + "@topic start Start\n\xE2\x86\x92 arrow\n", 5,
                   "U+2192 has no Windows-1252 form"},
-        Malformed{"control character", std::string(kHead) + "@topic start Start\nA\x01" "b\n", 5, "control character (0x01)"},
-        Malformed{"too large", std::string(orv::help::kMaxHelpFileBytes + 1, 'x'), 0, "larger than the 8 MB"}),
+        Malformed{"control character",
+                  std::string(kHead) + "@topic start Start\nA\x01"
+                                       "b\n",
+                  5, "control character (0x01)"},
+        Malformed{"too large", std::string(orv::help::kMaxHelpFileBytes + 1, 'x'), 0,
+                  "larger than the 8 MB"}),
     [](const testing::TestParamInfo<Malformed>& param) {
         std::string name = param.param.name;
         for (char& c : name)

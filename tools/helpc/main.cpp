@@ -136,7 +136,8 @@ int main(int argc, char** argv) {
         const int line = result.error.line;
         if (line >= 1 && line <= static_cast<int>(compiler.lines().size())) {
             const SourceLine& at = compiler.lines()[static_cast<std::size_t>(line - 1)];
-            std::fprintf(stderr, "%s:%d: error: %s\n", at.file.c_str(), at.line, result.error.message.c_str());
+            std::fprintf(stderr, "%s:%d: error: %s\n", at.file.c_str(), at.line,
+                         result.error.message.c_str());
         } else {
             std::fprintf(stderr, "%s: error: %s\n", project.c_str(), result.error.message.c_str());
         }

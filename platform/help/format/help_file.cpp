@@ -61,7 +61,8 @@ bool DecodeLine(std::string_view utf8, std::string& out, std::string& error) {
         if (!byte) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-            error = std::string("the character ") + code + " has no Windows-1252 form, which help text is shown in";
+            error = std::string("the character ") + code +
+                    " has no Windows-1252 form, which help text is shown in";
             return false;
         }
         out += byte;
@@ -115,8 +116,8 @@ private:
     int caption_line_ = 0;
     int contents_line_ = 0;
     std::vector<LinkUse> links_;
-    std::unordered_map<std::string, int> ids_;                // folded id -> topic index
-    std::unordered_map<std::uint32_t, int> contexts_;         // context number -> topic index
+    std::unordered_map<std::string, int> ids_;        // folded id -> topic index
+    std::unordered_map<std::uint32_t, int> contexts_; // context number -> topic index
 
     int Find(std::string_view id) const {
         const auto it = ids_.find(Folded(id));
@@ -168,7 +169,8 @@ bool Parser::Line(int number, std::string_view text) {
     }
     if (!text.empty() && text.front() == ';') return true; // a comment
     const std::string_view trimmed = Trim(text);
-    if (trimmed.size() >= 1 && trimmed.front() == '@' && text.front() == '@' && trimmed.substr(0, 2) != "@@") {
+    if (trimmed.size() >= 1 && trimmed.front() == '@' && text.front() == '@' &&
+        trimmed.substr(0, 2) != "@@") {
         const std::size_t space = trimmed.find_first_of(" \t");
         const std::string_view word = trimmed.substr(0, space);
         const std::string_view rest = space == std::string_view::npos ? "" : Trim(trimmed.substr(space));
@@ -183,12 +185,17 @@ bool Parser::Line(int number, std::string_view text) {
 
 bool Parser::Directive(int number, std::string_view word, std::string_view rest) {
     if (word == "@caption" || word == "@contents") {
-        if (topic_) return Fail(number, std::string(word) + " belongs to the head of the file, before the first @topic");
+        if (topic_)
+            return Fail(number,
+                        std::string(word) + " belongs to the head of the file, before the first @topic");
         int& seen = word == "@caption" ? caption_line_ : contents_line_;
-        if (seen) return Fail(number, std::string(word) + " is given twice (first on line " + std::to_string(seen) + ")");
+        if (seen)
+            return Fail(number,
+                        std::string(word) + " is given twice (first on line " + std::to_string(seen) + ")");
         if (rest.empty()) return Fail(number, std::string(word) + " needs a value");
         if (word == "@contents" && !IsTopicId(rest))
-            return Fail(number, Quoted(rest) + " is not an id: ids are letters, digits, \"-\", \"_\" and \".\"");
+            return Fail(number,
+                        Quoted(rest) + " is not an id: ids are letters, digits, \"-\", \"_\" and \".\"");
         seen = number;
         (word == "@caption" ? file_.caption : file_.contents) = std::string(rest);
         return true;
@@ -201,7 +208,8 @@ bool Parser::Directive(int number, std::string_view word, std::string_view rest)
             std::uint32_t value = 0;
             const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
             if (ec != std::errc() || end != rest.data() + rest.size())
-                return Fail(number, "@context wants a whole number from 0 to 4294967295, not " + Quoted(rest));
+                return Fail(number,
+                            "@context wants a whole number from 0 to 4294967295, not " + Quoted(rest));
             const auto [it, added] = contexts_.emplace(value, static_cast<int>(file_.topics.size()) - 1);
             if (!added)
                 return Fail(number, "@context " + std::to_string(value) + " is given to " +
@@ -229,7 +237,8 @@ bool Parser::Directive(int number, std::string_view word, std::string_view rest)
 
 bool Parser::TopicDirectiveAllowed(int number, std::string_view word) {
     if (!topic_) return Fail(number, std::string(word) + " belongs to a topic: it follows its @topic line");
-    if (topic_->popup) return Fail(number, "a pop-up definition has no " + std::string(word) + ": only topics do");
+    if (topic_->popup)
+        return Fail(number, "a pop-up definition has no " + std::string(word) + ": only topics do");
     if (body_started_) return Fail(number, std::string(word) + " must come before the topic's text");
     return true;
 }
@@ -243,10 +252,12 @@ bool Parser::StartTopic(int number, std::string_view rest, bool popup) {
     if (id.empty()) return Fail(number, std::string(what) + " needs an id");
     if (!IsTopicId(id))
         return Fail(number, Quoted(id) + " is not an id: ids are letters, digits, \"-\", \"_\" and \".\"");
-    if (popup && !title.empty()) return Fail(number, "a pop-up definition has no title: write \"@popup ID\" alone");
+    if (popup && !title.empty())
+        return Fail(number, "a pop-up definition has no title: write \"@popup ID\" alone");
     if (!popup && title.empty()) return Fail(number, "@topic needs a title after its id");
     if (const int other = Find(id); other >= 0)
-        return Fail(number, Quoted(id) + " is defined already, on line " + std::to_string(file_.topics[other].line));
+        return Fail(number,
+                    Quoted(id) + " is defined already, on line " + std::to_string(file_.topics[other].line));
     ids_.emplace(Folded(id), static_cast<int>(file_.topics.size()));
     Topic t;
     t.id = std::string(id);
@@ -359,12 +370,16 @@ bool Parser::Finish() {
     if (!contents_line_) return Fail(0, "the file has no @contents line");
     if (file_.topics.empty()) return Fail(0, "the file has no @topic");
     const int contents = Find(file_.contents);
-    if (contents < 0) return Fail(contents_line_, "@contents names " + Quoted(file_.contents) + ", which no @topic defines");
+    if (contents < 0)
+        return Fail(contents_line_,
+                    "@contents names " + Quoted(file_.contents) + ", which no @topic defines");
     if (file_.topics[contents].popup)
         return Fail(contents_line_, "@contents names a pop-up definition; it must name a topic");
     for (const LinkUse& link : links_) {
         const int target = Find(link.target);
-        if (target < 0) return Fail(link.line, "the link to " + Quoted(link.target) + " leads nowhere: no topic has that id");
+        if (target < 0)
+            return Fail(link.line,
+                        "the link to " + Quoted(link.target) + " leads nowhere: no topic has that id");
         const bool popup = file_.topics[target].popup;
         if (link.kind == SpanKind::Jump && popup)
             return Fail(link.line, Quoted(link.target) + " is a pop-up definition: link it with {popup ...}");

@@ -52,7 +52,8 @@ std::size_t ParseMarkup(std::string_view text, std::size_t start, Out& out, std:
     for (const Markup& m : kMarkups)
         if (m.word == word) markup = &m;
     if (!markup) {
-        error = "unknown markup \"{" + std::string(word) + "\": use {b ...}, {jump ID ...} or {popup ID ...}, and {{ for a brace";
+        error = "unknown markup \"{" + std::string(word) +
+                "\": use {b ...}, {jump ID ...} or {popup ID ...}, and {{ for a brace";
         return std::string_view::npos;
     }
     Span span{markup->kind, {}, {}};
@@ -147,8 +148,8 @@ std::string PlainText(const Topic& topic) {
     for (const Block& b : topic.blocks) {
         // Items of one list or rows of one table stand on lines of their own; other blocks are set
         // apart by an empty line.
-        const bool same_list = previous && previous->kind == b.kind &&
-                               (b.kind == BlockKind::Bullet || b.kind == BlockKind::Row);
+        const bool same_list =
+            previous && previous->kind == b.kind && (b.kind == BlockKind::Bullet || b.kind == BlockKind::Row);
         if (!out.empty()) out += same_list ? "\r\n" : "\r\n\r\n";
         if (b.kind == BlockKind::Bullet) out += "\x95 "; // the bullet of Windows-1252
         if (b.kind == BlockKind::Row) {
