@@ -37,7 +37,8 @@ std::vector<std::string> Lines(const Layout& l) {
     std::vector<std::string> lines;
     int y = -1;
     for (const Piece& p : l.pieces) {
-        if (p.y != y) lines.emplace_back();
+        if (p.y != y)
+            lines.emplace_back();
         else
             lines.back() += '|';
         lines.back() += p.text;
@@ -65,8 +66,8 @@ TEST(TopicLayout, AWordLongerThanTheLineBreaksWhereTheLineEnds) {
 }
 
 TEST(TopicLayout, ALinkThatWrapsHasARectangleOnEachLine) {
-    const Layout l = LayOutBlocks({Paragraph({Text("see the "), Jump("long link text here", "t"), Text(".")})},
-                                  kWidth, kMeasure);
+    const Layout l = LayOutBlocks(
+        {Paragraph({Text("see the "), Jump("long link text here", "t"), Text(".")})}, kWidth, kMeasure);
     EXPECT_EQ(Lines(l), (std::vector<std::string>{"see the|long", "link text here|."}));
     ASSERT_EQ(l.hotspots.size(), 1u);
     const Hotspot& h = l.hotspots[0];
@@ -96,8 +97,8 @@ TEST(TopicLayout, BulletsHangAndRowsKeepTheirColumn) {
     row1.term = {Text("F1")};
     Block row2 = Paragraph({Text("finds")}, BlockKind::Row);
     row2.term = {Text("Ctrl+F")};
-    const Layout l = LayOutBlocks({Paragraph({Text("an item that wraps here")}, BlockKind::Bullet), row1, row2}, 400,
-                                  kMeasure);
+    const Layout l = LayOutBlocks(
+        {Paragraph({Text("an item that wraps here")}, BlockKind::Bullet), row1, row2}, 400, kMeasure);
     std::vector<int> xs;
     for (const Piece& p : l.pieces)
         xs.push_back(p.x);

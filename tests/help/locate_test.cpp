@@ -52,7 +52,8 @@ TEST_F(Locate, TheLetterCaseOfTheNameIsFree) {
 
 TEST_F(Locate, ANameWithAFolderIsTakenAsItStands) {
     Touch(root_ / "elsewhere.hlp");
-    EXPECT_EQ(fs::path(*LocateHelpFile((root_ / "elsewhere.hlp").string(), Folders())), root_ / "elsewhere.hlp");
+    EXPECT_EQ(fs::path(*LocateHelpFile((root_ / "elsewhere.hlp").string(), Folders())),
+              root_ / "elsewhere.hlp");
     EXPECT_FALSE(LocateHelpFile((root_ / "missing.hlp").string(), Folders()));
     EXPECT_FALSE(LocateHelpFile((root_ / "bin").string(), Folders())) << "a folder is no help file";
 }

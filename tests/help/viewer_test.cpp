@@ -34,8 +34,8 @@ protected:
             ASSERT_NE(RegisterClass(&wc), 0);
             registered = true;
         }
-        host_ = CreateWindow("ViewerTestHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0,
-                             0, nullptr);
+        host_ = CreateWindow("ViewerTestHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0,
+                             0, 0, nullptr);
         ASSERT_TRUE(WinHelp(host_, file_.c_str(), HELP_CONTENTS, 0));
         Pump();
         viewer_ = Viewer::ForPath(fs::weakly_canonical(file_).string());
@@ -63,7 +63,8 @@ protected:
     // The middle of a hotspot's first rectangle in the text window, on the screen.
     POINT OnHotspot(int hotspot) const {
         const RECT r = viewer_->text_layout().hotspots.at(hotspot).rects.front();
-        return Screen(viewer_->text_window(), POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2 - viewer_->scroll()});
+        return Screen(viewer_->text_window(),
+                      POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2 - viewer_->scroll()});
     }
     static void Press(POINT at) {
         orv::user::ForgetLastClick();
