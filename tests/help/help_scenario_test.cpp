@@ -117,8 +117,8 @@ dump
     ASSERT_NE(search, nullptr);
     const json* keywords = FindId(search->at("children"), 102);
     ASSERT_NE(keywords, nullptr);
-    EXPECT_EQ(Items(*keywords), (std::vector<std::string>{"animals", "birds", "contents", "feathers", "fish", "long",
-                                                          "start"}));
+    EXPECT_EQ(Items(*keywords), (std::vector<std::string>{"animals", "birds", "contents", "feathers", "fish",
+                                                          "long", "start"}));
     EXPECT_EQ(keywords->at("cursel"), 3) << "typing moves the list to the first keyword it begins";
     const json* topics = FindId(Find(dumps[1].at("windows"), "text", "Search")->at("children"), 104);
     EXPECT_EQ(Items(*topics), (std::vector<std::string>{"Birds"}));
@@ -179,7 +179,8 @@ TEST_F(HelpScenario, AContextNumberShowsItsTopicOrTheContentsAfterAMessage) {
     const auto known = Run("menu \"Help\" \"Context\"\ndump\n", {guide_.string(), "x", "3"}).Dumps();
     ASSERT_EQ(known.size(), 1u);
     EXPECT_EQ(Title(known[0]), "Fish");
-    const auto unknown = Run("menu \"Help\" \"Context\"\ndump\nkey Enter\ndump\n", {guide_.string(), "x", "99"}).Dumps();
+    const auto unknown =
+        Run("menu \"Help\" \"Context\"\ndump\nkey Enter\ndump\n", {guide_.string(), "x", "99"}).Dumps();
     ASSERT_EQ(unknown.size(), 2u);
     const json* box = Find(unknown[0].at("windows"), "text", "Help");
     ASSERT_NE(box, nullptr);
@@ -208,7 +209,8 @@ TEST_F(HelpScenario, ADamagedFileIsToldWithItsLine) {
     const json* box = Find(dumps[0].at("windows"), "text", "Help");
     ASSERT_NE(box, nullptr);
     const std::string text = box->dump();
-    EXPECT_NE(text.find(fs::weakly_canonical(guide_).string() + ", which is damaged"), std::string::npos) << text;
+    EXPECT_NE(text.find(fs::weakly_canonical(guide_).string() + ", which is damaged"), std::string::npos)
+        << text;
     std::ifstream in(guide_);
     int lines = 0;
     for (std::string l; std::getline(in, l);)
@@ -233,7 +235,8 @@ dump
     ASSERT_EQ(dumps.size(), 3u) << r.out << r.err;
     const json* history = Find(dumps[0].at("windows"), "class", "HelpHistory");
     ASSERT_NE(history, nullptr);
-    EXPECT_EQ(Items(history->at("children").at(0)), (std::vector<std::string>{"Fish", "Birds", "Guide Contents"}));
+    EXPECT_EQ(Items(history->at("children").at(0)),
+              (std::vector<std::string>{"Fish", "Birds", "Guide Contents"}));
     EXPECT_EQ(Title(dumps[1]), "Birds");
     EXPECT_EQ(Items(Find(dumps[1].at("windows"), "class", "HelpHistory")->at("children").at(0)),
               (std::vector<std::string>{"Birds", "Fish", "Guide Contents"}));
@@ -265,7 +268,8 @@ dump
     const auto later = Run(R"(key F1
 menu "Bookmark" "1 Birds"
 dump
-)").Dumps();
+)")
+                           .Dumps();
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(Title(later[0]), "Birds");
 }
@@ -285,6 +289,32 @@ TEST_F(HelpScenario, F1InHelpShowsHowToUseHelp) {
     ASSERT_NE(how, nullptr);
     EXPECT_EQ(dumps[0].at("active"), how->at("hwnd"));
     EXPECT_NE(Find(dumps[0].at("windows"), "text", kCaption), nullptr) << "each file has its own viewer";
+}
+
+} // namespace
+
+namespace {
+
+// The program's own help as F1 shows it, for a reader to look at: the contents, and a topic with
+// links and definitions found through Search.
+TEST(ProgramHelp, TheContentsAndATopicWithLinksAreShown) {
+    const std::string shots = (fs::path(ORV_TEST_BINARY_DIR) / "help_screenshots").string();
+    fs::create_directories(shots);
+    const RunResult r = orv::test::RunScript("helpdemo", R"(key F1
+dump
+screenshot )" + shots + R"(/orvcards_contents.png
+key S
+type "dialing"
+key Enter Enter
+dump
+screenshot )" + shots + R"(/orvcards_dialing.png
+)");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    EXPECT_EQ(Viewer(dumps[0]).at("text"), "Orvane Contalo Help");
+    EXPECT_EQ(Title(dumps[0]), "Orvane Contalo Help Contents");
+    EXPECT_EQ(Title(dumps[1]), "Dialing a Card's Number");
 }
 
 } // namespace
