@@ -25,24 +25,37 @@ public:
         : m_(m), out_(out), left_(left), right_(std::max(right, left + 1)), y_(top), x_(left) {}
 
     void Add(const Word& w) {
+        const int room = right_ - left_;
         int width = m_.Width(w.text, w.style);
         const int gap = line_.empty() || !w.space_before ? 0 : m_.Width(" ", w.style);
         if (!line_.empty() && x_ + gap + width > right_) {
             Break();
-            return Add(Word{w.text, w.style, w.hotspot, false});
+            Add(Word{w.text, w.style, w.hotspot, false});
+            return;
         }
-        if (line_.empty() && width > right_ - left_ && w.text.size() > 1) {
-            // A word longer than the line breaks where the line ends.
-            std::size_t fits = 1;
-            while (fits + 1 < w.text.size() &&
-                   m_.Width(std::string_view(w.text).substr(0, fits + 1), w.style) <= right_ - left_)
-                ++fits;
-            Add(Word{w.text.substr(0, fits), w.style, w.hotspot, false});
-            Break();
-            return Add(Word{w.text.substr(fits), w.style, w.hotspot, false});
+        if (!line_.empty() || width <= room || w.text.size() < 2) {
+            line_.push_back(Placed{w, x_ + gap, width, gap > 0});
+            x_ += gap + width;
+            return;
         }
-        line_.push_back(Placed{w, x_ + gap, width, gap > 0});
-        x_ += gap + width;
+        // A word longer than the line breaks where each line ends. Its letters are measured one by one,
+        // once, so that even a huge word (a damaged file) is laid out in a time of its length.
+        std::size_t start = 0;
+        while (start < w.text.size()) {
+            std::size_t end = start;
+            int used = 0;
+            while (end < w.text.size()) {
+                const int letter = m_.Width(std::string_view(w.text).substr(end, 1), w.style);
+                if (end > start && used + letter > room) break;
+                used += letter;
+                ++end;
+            }
+            line_.push_back(
+                Placed{Word{w.text.substr(start, end - start), w.style, w.hotspot, false}, x_, used, false});
+            x_ += used;
+            start = end;
+            if (start < w.text.size()) Break();
+        }
     }
 
     // Ends the last line; answers the y under it.

@@ -122,6 +122,12 @@ Viewer* Viewer::ForWindow(HWND hwnd) {
     return nullptr;
 }
 
+bool Viewer::Alive(const Viewer* v) {
+    for (const auto& p : Registry())
+        if (p.get() == v) return true;
+    return false;
+}
+
 std::vector<Viewer*> Viewer::All() {
     std::vector<Viewer*> all;
     for (const auto& v : Registry())
@@ -306,7 +312,9 @@ void Viewer::Command(WORD id) {
     case kCmdExit: DestroyWindow(frame_); return; // the viewer is gone now
     case kCmdCopy: CopyTopic(); return;
     case kCmdDefineBookmark:
-        if (current_ >= 0 && RunBookmarkDialog(frame_, BookmarkKey(path_), file_.topics[current_]))
+        // The dialog's own loop may see the program end, and this viewer with it.
+        if (current_ >= 0 && RunBookmarkDialog(frame_, BookmarkKey(path_), file_.topics[current_]) &&
+            Alive(this))
             RefreshBookmarkMenu();
         return;
     case kCmdHowToUseHelp: WinHelp(frame_, nullptr, HELP_HELPONHELP, 0); return;
@@ -317,7 +325,10 @@ void Viewer::Command(WORD id) {
         return;
     }
     case kCmdContents: ShowContents(); break;
-    case kCmdSearch: ShowSearch(""); break;
+    case kCmdSearch:
+        ShowSearch("");
+        if (!Alive(this)) return;
+        break;
     case kCmdBack: GoBack(); break;
     case kCmdHistory: ShowHistory(); return;
     default:
@@ -355,7 +366,7 @@ void Viewer::CopyTopic() const {
 
 void Viewer::ShowSearch(std::string_view word) {
     const int topic = RunSearchDialog(frame_, file_, word);
-    if (topic >= 0) Show(topic);
+    if (topic >= 0 && Alive(this)) Show(topic); // the dialog's loop may have seen the viewer closed
 }
 
 // ---- the frame and the title region ----
@@ -378,7 +389,7 @@ LRESULT CALLBACK Viewer::FrameProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lp
         mmi->ptMinTrackSize = POINT{240, 180};
         return 0;
     }
-    case WM_DESTROY: v->SavePlace(); return 0;
+    case WM_DESTROY: v->SavePlace(); return 0; // the pop-up and History, being owned, went before
     case WM_NCDESTROY: {
         auto& all = Registry();
         all.erase(std::remove_if(all.begin(), all.end(), [v](const auto& p) { return p.get() == v; }),

@@ -30,6 +30,8 @@ public:
     // The viewer that a window of it belongs to (its frame, a child, the pop-up, History), or nullptr.
     static Viewer* ForWindow(HWND hwnd);
     static std::vector<Viewer*> All();
+    // Whether a viewer still lives: code that ran a modal loop asks before it touches its viewer again.
+    static bool Alive(const Viewer* v);
     // The module whose resources the viewer uses (its menu, dialogs and cursor).
     static HINSTANCE Module();
 

@@ -318,3 +318,20 @@ screenshot )" + shots + R"(/orvcards_dialing.png
 }
 
 } // namespace
+
+namespace {
+
+// The program may end while a dialog of help is up (only the viewer waits for it): the dialog and
+// the viewer go with it, and nothing touches them afterwards.
+TEST(ProgramHelp, TheProgramMayEndWhileHelpsSearchIsOpen) {
+    const RunResult r = orv::test::RunScript("helpdemo", R"(key F1
+key S
+click "Help Demo"
+menu "Help" "Exit"
+echo not reached
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("not reached"), std::string::npos);
+}
+
+} // namespace
