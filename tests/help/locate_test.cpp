@@ -1,12 +1,12 @@
 // Where a help file that a program names is looked for.
 #include "help/help_locate.h"
 
+#include "run_program.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -17,17 +17,14 @@ using orv::help::LocateHelpFile;
 class Locate : public testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "orv-help-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(templ.data()));
-        root_ = templ;
         fs::create_directories(root_ / "bin");
         fs::create_directories(root_ / "share" / "orvcards");
     }
-    void TearDown() override { fs::remove_all(root_); }
     void Touch(const fs::path& p) { std::ofstream(p) << "x"; }
     std::vector<std::string> Folders() const { return HelpFolders((root_ / "bin" / "orvcards").string()); }
 
-    fs::path root_;
+    orv::test::TempDir dir_;
+    fs::path root_ = dir_.path();
 };
 
 TEST_F(Locate, TheFoldersAreTheProgramsAndTheInstalledDataFolder) {

@@ -3,6 +3,7 @@
 #include "help/viewer.h"
 
 #include "kernel/windows_directory.h"
+#include "run_program.h"
 #include "user/host/input.h"
 #include "user/host/inspection.h"
 
@@ -19,9 +20,6 @@ using orv::help::Viewer;
 class ViewerTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "orv-viewer-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(templ.data()));
-        dir_ = templ;
         ASSERT_TRUE(orv::kernel::SetWindowsDirectory((dir_ / "windows").string()));
         file_ = dir_ / "guide.hlp";
         fs::copy_file(fs::path(ORV_TEST_SOURCE_DIR) / "tests/help/fixtures/guide.hlp", file_);
@@ -46,7 +44,6 @@ protected:
         DestroyWindow(host_);
         Pump();
         EXPECT_TRUE(Viewer::All().empty());
-        fs::remove_all(dir_);
     }
 
     static void Pump() {
@@ -94,7 +91,8 @@ protected:
     }
     int Topic(const char* id) const { return viewer_->file().Find(id); }
 
-    fs::path dir_, file_;
+    orv::test::TempDir temp_;
+    fs::path dir_ = temp_.path(), file_;
     HWND host_ = 0;
     Viewer* viewer_ = nullptr;
 };

@@ -98,6 +98,14 @@ protected:
         ClientToScreen(parent_, &p);
         return p;
     }
+    // The bar lies outside the client area, so it is read through the window's DC: where a client
+    // point of the window stands in that DC's coordinates.
+    POINT InWindowDc(int x, int y) const {
+        RECT w;
+        GetWindowRect(parent_, &w);
+        const POINT p = Screen(x, y);
+        return POINT{p.x - w.left, p.y - w.top};
+    }
     void TearDown() override {
         orv::user::SetIdleHook(nullptr);
         ControlTest::TearDown();
@@ -126,12 +134,8 @@ TEST_F(WindowBarTest, TheThumbStandsWhereThePositionIs) {
     Pump();
     const RECT bar = Bar();
     const int arrow = GetSystemMetrics(SM_CXVSCROLL);
-    // The bar lies outside the client area: read it through the window's DC, in window coordinates.
-    RECT w;
-    GetWindowRect(parent_, &w);
-    const POINT origin = Screen(0, 0);
     const HDC dc = GetWindowDC(parent_);
-    const int x = origin.x - w.left + (bar.left + bar.right) / 2, y0 = origin.y - w.top;
+    const int x = InWindowDc((bar.left + bar.right) / 2, 0).x, y0 = InWindowDc(0, 0).y;
     // The thumb is an arrow box's size, framed in the frame colour: its top line is where it stands.
     const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
     const int at_top = y0 + arrow, at_bottom = y0 + bar.bottom - 2 * arrow;
@@ -148,11 +152,9 @@ TEST_F(WindowBarTest, TheArrowsPointToTheEndsOfTheBar) {
     Pump();
     const RECT bar = Bar();
     const int arrow = GetSystemMetrics(SM_CXVSCROLL);
-    RECT w;
-    GetWindowRect(parent_, &w);
-    const POINT origin = Screen(0, 0);
     const HDC dc = GetWindowDC(parent_);
-    const int x0 = origin.x - w.left + bar.left, y0 = origin.y - w.top;
+    const POINT corner = InWindowDc(bar.left, 0);
+    const int x0 = corner.x, y0 = corner.y;
     // The widths of the triangle's rows, from the top of an arrow box down.
     auto rows = [&](int top) {
         std::vector<int> widths;
