@@ -26,9 +26,9 @@ using ABORTPROC = BOOL (*)(HDC hdc, int error);
 
 // Results of the document calls
 inline constexpr int SP_ERROR = -1;
-inline constexpr int SP_APPABORT = -2;   // the abort procedure answered FALSE
-inline constexpr int SP_USERABORT = -3;  // the user cancelled the job in the print manager
-inline constexpr int SP_OUTOFDISK = -4;  // no room for the document
+inline constexpr int SP_APPABORT = -2;  // the abort procedure answered FALSE
+inline constexpr int SP_USERABORT = -3; // the user cancelled the job in the print manager
+inline constexpr int SP_OUTOFDISK = -4; // no room for the document
 inline constexpr int SP_OUTOFMEMORY = -5;
 
 // Printer escapes

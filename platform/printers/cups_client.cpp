@@ -96,7 +96,8 @@ std::optional<std::vector<std::string>> ListCupsQueues() {
     Http http = Connect();
     if (!http) return std::nullopt;
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
     ipp_t* response = cupsDoRequest(http.get(), request, "/");
     if (!response) return std::nullopt;
     std::optional<std::vector<std::string>> names;
@@ -125,13 +126,22 @@ std::optional<PageGeometry> CupsQueuePage(const std::string& queue) {
     Dest dest(cupsGetNamedDest(http.get(), queue.c_str(), nullptr));
     if (!dest) return std::nullopt;
     cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest.get());
+    // The user's choice of paper for the queue (lpoptions), else the queue's own default. (libcups's
+    // own default-media call answers Letter for a queue that says nothing, which is not what it has.)
+    const char* media = cupsGetOption("media", dest->num_options, dest->options);
+    if (ipp_attribute_t* queue_default =
+            info && !media ? cupsFindDestDefault(http.get(), dest.get(), info, "media") : nullptr)
+        media = ippGetString(queue_default, 0, nullptr);
     cups_size_t size{};
-    const bool known = info && cupsGetDestMediaDefault(http.get(), dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    const bool known =
+        info && media &&
+        cupsGetDestMediaByName(http.get(), dest.get(), info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (info) cupsFreeDestInfo(info);
     // A queue that tells nothing of its paper gets the system's, with a margin any printer manages.
     if (!known || size.width <= 0 || size.length <= 0) return WithMargin(SystemPaperSize(), kDotsPerInch / 2);
     PageGeometry page;
-    page.sheet = SIZE{DotsFromHundredthsOfMillimetre(size.width), DotsFromHundredthsOfMillimetre(size.length)};
+    page.sheet =
+        SIZE{DotsFromHundredthsOfMillimetre(size.width), DotsFromHundredthsOfMillimetre(size.length)};
     page.printable = RECT{DotsFromHundredthsOfMillimetre(size.left), DotsFromHundredthsOfMillimetre(size.top),
                           page.sheet.cx - DotsFromHundredthsOfMillimetre(size.right),
                           page.sheet.cy - DotsFromHundredthsOfMillimetre(size.bottom)};

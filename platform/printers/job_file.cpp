@@ -30,7 +30,8 @@ bool IsFolder(const std::string& path) {
 // The value of XDG_DOCUMENTS_DIR in the user-dirs file: a quoted "$HOME/..." or absolute path.
 std::string DocumentsFromUserDirs() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string file = (config && *config ? std::string(config) : Home() + "/.config") + "/user-dirs.dirs";
+    const std::string file =
+        (config && *config ? std::string(config) : Home() + "/.config") + "/user-dirs.dirs";
     std::ifstream in(file);
     std::string line;
     constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
@@ -164,7 +165,9 @@ public:
         return error;
     }
 
-    bool write(const unsigned char* data, std::size_t size) override { return temp_ && temp_->write(data, size); }
+    bool write(const unsigned char* data, std::size_t size) override {
+        return temp_ && temp_->write(data, size);
+    }
 
     int close() override {
         if (!temp_) return SP_ERROR;

@@ -11,7 +11,7 @@ namespace orv::printers {
 inline constexpr int kDotsPerInch = 300;
 
 struct PageGeometry {
-    SIZE sheet{0, 0};          // the whole sheet
+    SIZE sheet{0, 0};           // the whole sheet
     RECT printable{0, 0, 0, 0}; // where the printer can print, on the sheet
 
     int printable_width() const { return printable.right - printable.left; }

@@ -59,7 +59,7 @@ bool PdfWriter::failed() const {
 }
 
 cairo_scaled_font_t* PdfWriter::scaled_font(gdi::RealizedFont& font) {
-    const FontKey key{font.file(),     font.face_index(),     font.em_width(),
+    const FontKey key{font.file(),      font.face_index(),     font.em_width(),
                       font.em_height(), font.synthetic_bold(), font.synthetic_italic()};
     if (auto known = fonts_.find(key); known != fonts_.end()) return known->second;
 
@@ -72,8 +72,9 @@ cairo_scaled_font_t* PdfWriter::scaled_font(gdi::RealizedFont& font) {
     FcPatternDestroy(pattern);
 
     cairo_matrix_t size;
-    cairo_matrix_init(&size, font.em_width(), 0, font.synthetic_italic() ? -kObliqueShear * font.em_height() : 0,
-                      font.em_height(), 0, 0);
+    cairo_matrix_init(&size, font.em_width(), 0,
+                      font.synthetic_italic() ? -kObliqueShear * font.em_height() : 0, font.em_height(), 0,
+                      0);
     cairo_matrix_t ctm;
     cairo_get_matrix(cr_, &ctm);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -130,7 +131,8 @@ void PdfWriter::text(gdi::RealizedFont& font, POINT at, std::string_view text, c
         cairo_rectangle(cr_, at.x, top, width, thickness);
         cairo_fill(cr_);
     };
-    if (font.underline()) bar(static_cast<int>(baseline) + font.underline_offset(), font.underline_thickness());
+    if (font.underline())
+        bar(static_cast<int>(baseline) + font.underline_offset(), font.underline_thickness());
     if (font.strike_out())
         bar(static_cast<int>(baseline) - font.strike_out_offset(), font.underline_thickness());
 }

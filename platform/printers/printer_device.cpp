@@ -60,8 +60,8 @@ int PrinterDevice::caps(const gdi::DeviceContext&, int index) {
     }
 }
 
-void PrinterDevice::text_drawn(gdi::DeviceContext& dc, gdi::RealizedFont& font, POINT at, std::string_view text,
-                               const int* advances) {
+void PrinterDevice::text_drawn(gdi::DeviceContext& dc, gdi::RealizedFont& font, POINT at,
+                               std::string_view text, const int* advances) {
     if (!writer_ || text.empty()) return;
     std::vector<int> widths;
     if (!advances) {
@@ -93,9 +93,10 @@ int PrinterDevice::start_doc(gdi::DeviceContext&, const std::string& name, const
     const std::string title = text::Cp1252ToUtf8(name);
     if (const int opened = target->open(title); opened <= 0) return opened;
     current_ = target;
-    writer_ = std::make_unique<PdfWriter>(page_, title, [target](const unsigned char* data, std::size_t size) {
-        return target->write(data, size);
-    });
+    writer_ =
+        std::make_unique<PdfWriter>(page_, title, [target](const unsigned char* data, std::size_t size) {
+            return target->write(data, size);
+        });
     pages_ = 0;
     page_drawn_ = false;
     return 1;

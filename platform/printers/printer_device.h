@@ -40,7 +40,7 @@ private:
     JobOutput* current_ = nullptr;           // where the open document goes; null when none is open
     std::unique_ptr<PdfWriter> writer_;
     HFONT font_ = 0;
-    int pages_ = 0;          // pages of the open document ended so far
+    int pages_ = 0;           // pages of the open document ended so far
     bool page_drawn_ = false; // something is on the page not yet ended
 };
 

@@ -32,7 +32,8 @@ std::optional<std::string> PrinterNameOfQueue(const std::string& queue) {
     const std::string name = text::Utf8ToCp1252(queue);
     if (text::Cp1252ToUtf8(name) != queue) return std::nullopt;
     for (unsigned char c : name)
-        if (c <= ' ' || c == 0x7F || c == '=' || c == ',' || c == ';' || c == '[' || c == ']') return std::nullopt;
+        if (c <= ' ' || c == 0x7F || c == '=' || c == ',' || c == ';' || c == '[' || c == ']')
+            return std::nullopt;
     return name;
 }
 
@@ -77,9 +78,12 @@ bool SyncPrinterProfile(bool set_default) {
         std::string device = std::string(kPdfPrinterName) + "," + kPdfPrinterValue;
         // The CUPS default, if it is one of the queues' own lines now.
         const auto name = queues ? PrinterNameOfQueue(CupsDefaultQueue()) : std::nullopt;
-        auto is_its_line = [&](const ProfileEntry& e) { return name && SameText(e.key, *name) && IsQueueValue(e.value); };
-        const bool removed = name && std::any_of(plan.remove.begin(), plan.remove.end(),
-                                                 [&](const std::string& key) { return SameText(key, *name); });
+        auto is_its_line = [&](const ProfileEntry& e) {
+            return name && SameText(e.key, *name) && IsQueueValue(e.value);
+        };
+        const bool removed =
+            name && std::any_of(plan.remove.begin(), plan.remove.end(),
+                                [&](const std::string& key) { return SameText(key, *name); });
         if (!removed && (std::any_of(current.begin(), current.end(), is_its_line) ||
                          std::any_of(plan.add.begin(), plan.add.end(), is_its_line)))
             device = *name + "," + kCupsQueueValue;

@@ -37,7 +37,8 @@ protected:
 
     // Starts a document, prints each page's lines one line height apart from the top, and ends
     // each page; the result of the last call that failed, else of the last NEWFRAME.
-    static int PrintPages(HDC dc, const std::vector<std::vector<std::string>>& pages, const char* title = "Cards") {
+    static int PrintPages(HDC dc, const std::vector<std::vector<std::string>>& pages,
+                          const char* title = "Cards") {
         DOCINFO info{sizeof(DOCINFO), title, nullptr};
         if (const int started = StartDoc(dc, &info); started <= 0) return started;
         TEXTMETRIC tm{};
@@ -45,7 +46,8 @@ protected:
         int result = 1;
         for (const auto& lines : pages) {
             for (std::size_t i = 0; i < lines.size(); ++i)
-                TextOut(dc, 0, static_cast<int>(i) * tm.tmHeight, lines[i].c_str(), static_cast<int>(lines[i].size()));
+                TextOut(dc, 0, static_cast<int>(i) * tm.tmHeight, lines[i].c_str(),
+                        static_cast<int>(lines[i].size()));
             result = Escape(dc, NEWFRAME, 0, nullptr, nullptr);
             if (result <= 0) return result;
         }
@@ -86,7 +88,8 @@ TEST_P(PdfPaper, TheDeviceIsThePrintableAreaOfTheSystemPaper) {
 INSTANTIATE_TEST_SUITE_P(Papers, PdfPaper,
                          ::testing::Values(PaperCase{"a4", 2180, 3208, 185, 272, "595.2 x 841.92 pts"},
                                            PaperCase{"letter", 2250, 3000, 191, 254, "612 x 792 pts"},
-                                           PaperCase{"no-such-paper", 2180, 3208, 185, 272, "595.2 x 841.92 pts"}));
+                                           PaperCase{"no-such-paper", 2180, 3208, 185, 272,
+                                                     "595.2 x 841.92 pts"}));
 
 TEST_F(PdfPrinter, ItsFontIsCourierTwelvePointAtTenCharactersAnInch) {
     HDC dc = Open();
@@ -108,7 +111,8 @@ TEST_F(PdfPrinter, AJobIsAPdfWithItsTextWhereItWasDrawn) {
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     const std::string accents = "Caf\xE9 \x80 5"; // Windows-1252: e acute, the euro sign
-    ASSERT_EQ(PrintPages(dc, {{"Anna Berg   555-0100   home", accents}, {"Second page"}}, "Orvane Contalo"), 1);
+    ASSERT_EQ(PrintPages(dc, {{"Anna Berg   555-0100   home", accents}, {"Second page"}}, "Orvane Contalo"),
+              1);
     // A rule under the second line of page 2 (drawn after the last page was ended: EndDoc prints it).
     TextOut(dc, 0, 0, "Third", 5);
     MoveTo(dc, 0, 2 * tm.tmHeight);
@@ -130,7 +134,8 @@ TEST_F(PdfPrinter, AJobIsAPdfWithItsTextWhereItWasDrawn) {
     ASSERT_GE(words.size(), 5u);
     EXPECT_EQ(words[0].text, "Anna");
     EXPECT_NEAR(words[0].x_min, 36.0, 0.5);
-    const auto cafe = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.page == 1 && w.text.rfind("Caf", 0) == 0; });
+    const auto cafe = std::find_if(words.begin(), words.end(),
+                                   [](const auto& w) { return w.page == 1 && w.text.rfind("Caf", 0) == 0; });
     ASSERT_NE(cafe, words.end());
     EXPECT_NEAR(cafe->x_min, 36.0, 0.5);
     EXPECT_NEAR(cafe->y_min - words[0].y_min, tm.tmHeight * 72.0 / 300, 0.1);

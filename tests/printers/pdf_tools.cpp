@@ -64,7 +64,8 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
         if (line.find("<page ") != std::string::npos) ++page;
         std::smatch m;
         if (std::regex_search(line, m, word))
-            words.push_back(PdfWord{m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), page});
+            words.push_back(
+                PdfWord{m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), page});
     }
     return words;
 }
@@ -72,9 +73,9 @@ std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf) {
 std::vector<std::string> PdfPixels(const std::filesystem::path& pdf, int page, int x, int y, int width,
                                    int height) {
     const std::string pgm =
-        RunCommand("pdftoppm -r 300 -gray -f " + std::to_string(page) + " -l " +
-                   std::to_string(page) + " -x " + std::to_string(x) + " -y " + std::to_string(y) + " -W " +
-                   std::to_string(width) + " -H " + std::to_string(height) + " " + Quoted(pdf) + " 2>/dev/null");
+        RunCommand("pdftoppm -r 300 -gray -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                   " -x " + std::to_string(x) + " -y " + std::to_string(y) + " -W " + std::to_string(width) +
+                   " -H " + std::to_string(height) + " " + Quoted(pdf) + " 2>/dev/null");
     // A binary PGM: "P5", width, height, the largest value, one blank, then a byte a pixel.
     std::istringstream in(pgm);
     std::string magic;
