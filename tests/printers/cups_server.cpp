@@ -68,23 +68,23 @@ CupsServer::CupsServer() {
     ::chmod((folder_ / "tmp").c_str(), 01777);
     socket_ = folder_ / "cups.sock";
 
-    Write(folder_ / "etc/cupsd.conf", "Listen " + socket_.string() +
-                                          "\n"
-                                          "LogLevel debug\n"
-                                          "Browsing No\n"
-                                          "WebInterface No\n"
-                                          "DefaultAuthType None\n"
-                                          "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                          "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                                          "</Policy>\n");
+    Write(folder_ / "etc/cupsd.conf",
+          "Listen " + socket_.string() +
+              "\n"
+              "LogLevel debug\n"
+              "Browsing No\n"
+              "WebInterface No\n"
+              "DefaultAuthType None\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+              "</Policy>\n");
     const fs::path& f = folder_;
-    Write(f / "etc/cups-files.conf", "ServerRoot " + (f / "etc").string() + "\nRequestRoot " + (f / "spool").string() +
-                                         "\nTempDir " + (f / "tmp").string() + "\nCacheDir " + (f / "cache").string() +
-                                         "\nStateDir " + (f / "state").string() + "\nErrorLog " +
-                                         (f / "log/error_log").string() + "\nAccessLog " +
-                                         (f / "log/access_log").string() + "\nPageLog " +
-                                         (f / "log/page_log").string() + "\nPrintcap " +
-                                         (f / "state/printcap").string() + "\n");
+    Write(f / "etc/cups-files.conf",
+          "ServerRoot " + (f / "etc").string() + "\nRequestRoot " + (f / "spool").string() + "\nTempDir " +
+              (f / "tmp").string() + "\nCacheDir " + (f / "cache").string() + "\nStateDir " +
+              (f / "state").string() + "\nErrorLog " + (f / "log/error_log").string() + "\nAccessLog " +
+              (f / "log/access_log").string() + "\nPageLog " + (f / "log/page_log").string() + "\nPrintcap " +
+              (f / "state/printcap").string() + "\n");
 
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -146,8 +146,9 @@ bool CupsServer::Admin(const std::string& command_line) {
 }
 
 bool CupsServer::AddPdfQueue(const std::string& queue) {
-    return Admin("lpadmin -p " + queue +
-                 " -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o pdftops-renderer-default=pdftops");
+    return Admin(
+        "lpadmin -p " + queue +
+        " -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o pdftops-renderer-default=pdftops");
 }
 
 fs::path CupsServer::WaitForOutput(const std::string& title) {
