@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 namespace orv::printers {
 
@@ -76,7 +77,21 @@ public:
         return fd_ >= 0;
     }
 
+    // cairo hands its output over in small pieces; they go to the file in large ones.
     bool write(const unsigned char* data, std::size_t size) {
+        if (buffer_.size() + size > kBuffer && !flush()) return false;
+        if (size >= kBuffer) return write_out(data, size);
+        buffer_.insert(buffer_.end(), data, data + size);
+        return error_ == 0;
+    }
+
+    bool flush() {
+        const bool written = write_out(buffer_.data(), buffer_.size());
+        buffer_.clear();
+        return written;
+    }
+
+    bool write_out(const unsigned char* data, std::size_t size) {
         while (size > 0 && error_ == 0) {
             const ssize_t n = ::write(fd_, data, size);
             if (n < 0 && errno == EINTR) continue;
@@ -92,6 +107,7 @@ public:
 
     // Every byte on the disk, and the file readable as any new file of the user's.
     bool complete() {
+        flush();
         if (error_ == 0 && (::fchmod(fd_, NewFileMode()) != 0 || ::fsync(fd_) != 0)) error_ = errno;
         if (::close(fd_) != 0 && error_ == 0) error_ = errno;
         fd_ = -1;
@@ -140,8 +156,11 @@ public:
     int error() const { return error_; }
 
 private:
+    static constexpr std::size_t kBuffer = 64 * 1024;
+
     int fd_ = -1;
     std::string path_; // while the file is ours
+    std::vector<unsigned char> buffer_;
     int error_ = 0;
 };
 

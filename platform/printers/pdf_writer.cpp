@@ -87,6 +87,9 @@ cairo_scaled_font_t* PdfWriter::scaled_font(gdi::RealizedFont& font) {
 }
 
 void PdfWriter::set_color(COLORREF color) {
+    // A new source is a new pattern for cairo, and an operator more in the page for every run.
+    if (color == color_) return;
+    color_ = color;
     cairo_set_source_rgb(cr_, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
 }
 
@@ -116,7 +119,8 @@ void PdfWriter::text(gdi::RealizedFont& font, POINT at, std::string_view text, c
             x += advances[i];
         }
     }
-    cairo_set_scaled_font(cr_, scaled);
+    if (scaled != current_font_) cairo_set_scaled_font(cr_, scaled);
+    current_font_ = scaled;
     set_color(color);
     // With the clusters the PDF knows which characters each glyph stands for.
     cairo_show_text_glyphs(cr_, utf8.data(), static_cast<int>(utf8.size()), glyphs, glyph_count, clusters,
@@ -144,7 +148,8 @@ void PdfWriter::line(POINT from, POINT to, int width, COLORREF color) {
     const double dx = across ? 0 : 0.5, dy = across ? 0.5 : 0;
     cairo_move_to(cr_, from.x + dx, from.y + dy);
     cairo_line_to(cr_, to.x + dx, to.y + dy);
-    cairo_set_line_width(cr_, width);
+    if (width != line_width_) cairo_set_line_width(cr_, width);
+    line_width_ = width;
     set_color(color);
     cairo_stroke(cr_);
 }

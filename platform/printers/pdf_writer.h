@@ -52,6 +52,9 @@ private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::map<FontKey, cairo_scaled_font_t*> fonts_;
+    cairo_scaled_font_t* current_font_ = nullptr; // what the context has now
+    COLORREF color_ = RGB(0, 0, 0);
+    int line_width_ = 2; // cairo's default
     bool sink_failed_ = false;
 };
 
