@@ -41,7 +41,8 @@ const fs::path& Folder() {
 void FillStore() {
     static const char* first[] = {"Anna", "Robert", "Mei", "Olusegun", "Katarzyna", "Luis", "Ingrid", "Tom"};
     static const char* last[] = {"Abbott", "Nakamura", "Fischer", "Okafor", "Garcia-Lopez", "Chen", "Evans"};
-    static const char* words[] = {"call", "after", "six", "office", "Main Street", "fax", "mobile", "ask for"};
+    static const char* words[] = {"call",        "after", "six",    "office",
+                                  "Main Street", "fax",   "mobile", "ask for"};
     std::mt19937 rng(7);
     ClearCardStore();
     for (int i = 0; i < 1000; ++i) {

@@ -38,33 +38,21 @@ public:
     // surface: the top-left of the run's cell in surface coordinates, the characters, the font at the
     // device's size, and ExtTextOut's advances in surface pixels (null: the font's own widths plus
     // the DC's character extra).
-    virtual void text_drawn(DeviceContext& dc, RealizedFont& font, POINT at, std::string_view text,
-                            const int* advances) {
-        (void)dc, (void)font, (void)at, (void)text, (void)advances;
-    }
+    virtual void text_drawn(DeviceContext&, RealizedFont& /*font*/, POINT /*at*/, std::string_view /*text*/,
+                            const int* /*advances*/) {}
     // Called with every straight line the DC's pen draws (lines, polylines, the edges of shapes), in
     // surface coordinates, before it is rasterised and also when there is no surface.
-    virtual void line_drawn(DeviceContext& dc, POINT from, POINT to) { (void)dc, (void)from, (void)to; }
+    virtual void line_drawn(DeviceContext&, POINT /*from*/, POINT /*to*/) {}
 
     // Documents, which only printers have: StartDoc, the end of a page (the NEWFRAME escape), EndDoc
     // and AbortDoc. Each answers a positive number when it worked, else an SP_ error; a device
     // without documents answers kSpError to all of them.
-    virtual int start_doc(DeviceContext& dc, const std::string& name, const std::string& output) {
-        (void)dc, (void)name, (void)output;
+    virtual int start_doc(DeviceContext&, const std::string& /*name*/, const std::string& /*output*/) {
         return kSpError;
     }
-    virtual int end_page(DeviceContext& dc) {
-        (void)dc;
-        return kSpError;
-    }
-    virtual int end_doc(DeviceContext& dc) {
-        (void)dc;
-        return kSpError;
-    }
-    virtual int abort_doc(DeviceContext& dc) {
-        (void)dc;
-        return kSpError;
-    }
+    virtual int end_page(DeviceContext&) { return kSpError; }
+    virtual int end_doc(DeviceContext&) { return kSpError; }
+    virtual int abort_doc(DeviceContext&) { return kSpError; }
 };
 
 // Draws on a fixed bitmap (the screen, for window DCs).

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                   400,
                   {std::string(280, 'w'), std::string(280, 'w'), std::string(40, 'w')}},
         PieceCase{"no room on the line still prints a character a line", "abc", 0, {"a", "b", "c"}},
-        PieceCase{"many tabs lose nothing", std::string(12, '\t') + "end", 20,
-                  {std::string(36, ' ') + "end"}}));
+        PieceCase{
+            "many tabs lose nothing", std::string(12, '\t') + "end", 20, {std::string(36, ' ') + "end"}}));
 
 TEST(PrintLayout, PageEnds) {
     PrintMetrics m{57, 0, 2180, 56, 72};

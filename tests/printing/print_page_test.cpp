@@ -85,12 +85,12 @@ TEST_F(PrintPageTest, ContinuousCardsFillThePageAndTheLastEndsIt) {
     AddEntry({"Anna", "1", "home", "office\r\nlong line here"});
     AddEntry({"Bert", "2", "work", ""});
     EXPECT_EQ(PrintAll(true, true), JobEnd::kFinished);
-    const std::vector<std::string> expected{
-        "T 0 Anna", "T 10 office", "T 20 long", "T 30  line", // the page's 4 lines are full:
-        "NEWFRAME", "T 0  here",                              // the next notes line goes over
-        "R 7 0..100",                                         // the rule above line 1
-        "T 20 Bert", "R 27 0..100",                           // Bert has no notes
-        "NEWFRAME"};                                          // the last card
+    const std::vector<std::string> expected{"T 0 Anna",   "T 10 office",
+                                            "T 20 long",  "T 30  line",  // the page's 4 lines are full:
+                                            "NEWFRAME",   "T 0  here",   // the next notes line goes over
+                                            "R 7 0..100",                // the rule above line 1
+                                            "T 20 Bert",  "R 27 0..100", // Bert has no notes
+                                            "NEWFRAME"};                 // the last card
     EXPECT_EQ(Drawn(), expected);
 }
 
@@ -107,9 +107,9 @@ TEST_F(PrintPageTest, AFullPageEndsAfterTheRule) {
     AddEntry({"Anna", "1", "home", "a\r\nb"});
     AddEntry({"Bert", "2", "work", ""});
     EXPECT_EQ(PrintAll(true, true), JobEnd::kFinished);
-    const std::vector<std::string> expected{"T 0 Anna",   "T 10 a",   "T 20 b", "R 27 0..100",
+    const std::vector<std::string> expected{"T 0 Anna", "T 10 a",     "T 20 b",  "R 27 0..100",
                                             "NEWFRAME", // line 4 of 4 reached
-                                            "T 0 Bert",   "R 7 0..100", "NEWFRAME"};
+                                            "T 0 Bert", "R 7 0..100", "NEWFRAME"};
     EXPECT_EQ(Drawn(), expected);
 }
 
@@ -134,7 +134,8 @@ TEST_F(PrintPageTest, ACancelEndsTheJobAfterTheCardAtWork) {
     int asked = 0;
     EXPECT_EQ(PrintAll(false, true, [&] { return ++asked == 2; }), JobEnd::kCancelled);
     // The second card fills the page, which ends before the job does; the third never comes.
-    const std::vector<std::string> expected{"T 0 Card0", "R 7 0..100", "T 20 Card1", "R 27 0..100", "NEWFRAME"};
+    const std::vector<std::string> expected{"T 0 Card0", "R 7 0..100", "T 20 Card1", "R 27 0..100",
+                                            "NEWFRAME"};
     EXPECT_EQ(Drawn(), expected);
 }
 

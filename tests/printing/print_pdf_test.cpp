@@ -43,7 +43,8 @@ protected:
         EXPECT_GT(EndDoc(dc), 0);
         DeleteDC(dc);
         const fs::path file = dir_.path() / "Orvane Contalo.pdf";
-        const fs::path kept = dir_.path() / (std::string(notes ? "notes-" : "") + (continuous ? "continuous" : "paged") + ".pdf");
+        const fs::path kept = dir_.path() / (std::string(notes ? "notes-" : "") +
+                                             (continuous ? "continuous" : "paged") + ".pdf");
         fs::rename(file, kept);
         return kept;
     }
@@ -55,7 +56,8 @@ TEST_F(PrintToPdf, ContinuousWithNotesReadsAsTheBook) {
     const fs::path pdf = PrintAll(true, true);
     EXPECT_EQ(orv::test::PdfInfo(pdf, "Pages"), "1");
     const std::string text = orv::test::PdfText(pdf);
-    EXPECT_EQ(text.find("1. Abbott, Margaret\nBirthday 14 March\nWork: (555) 201-9000 ext 233\n"), 0u) << text;
+    EXPECT_EQ(text.find("1. Abbott, Margaret\nBirthday 14 March\nWork: (555) 201-9000 ext 233\n"), 0u)
+        << text;
     EXPECT_NE(text.find("\n2. Acme Plumbing\nAsk for Luis."), std::string::npos) << text;
     EXPECT_NE(text.find("\n3. Baker, Tom\n"), std::string::npos) << text;
 
