@@ -36,8 +36,9 @@ struct Abbreviation {
     std::string_view text;
     UINT speed;
 };
-constexpr Abbreviation kAbbreviations[] = {{"11", 110},  {"15", 150},  {"30", 300},   {"60", 600},  {"12", 1200},
-                                           {"24", 2400}, {"48", 4800}, {"96", 9600}, {"19", 19200}};
+constexpr Abbreviation kAbbreviations[] = {{"11", 110},  {"15", 150},  {"30", 300},
+                                           {"60", 600},  {"12", 1200}, {"24", 2400},
+                                           {"48", 4800}, {"96", 9600}, {"19", 19200}};
 
 bool ParseSpeed(std::string_view text, UINT& speed) {
     for (const Abbreviation& a : kAbbreviations) {
@@ -70,10 +71,14 @@ bool ParseParity(std::string_view text, BYTE& parity) {
 }
 
 bool ParseStopBits(std::string_view text, BYTE& stop) {
-    if (text == "1") stop = ONESTOPBIT;
-    else if (text == "1.5") stop = ONE5STOPBITS;
-    else if (text == "2") stop = TWOSTOPBITS;
-    else return false;
+    if (text == "1")
+        stop = ONESTOPBIT;
+    else if (text == "1.5")
+        stop = ONE5STOPBITS;
+    else if (text == "2")
+        stop = TWOSTOPBITS;
+    else
+        return false;
     return true;
 }
 
@@ -85,9 +90,7 @@ bool ParseHandshake(std::string_view text, DCB& dcb) {
         dcb.XonChar = 0x11;
         dcb.XoffChar = 0x13;
         return true;
-    case 'p':
-        dcb.fOutxCtsFlow = dcb.fRtsflow = 1;
-        return true;
+    case 'p': dcb.fOutxCtsFlow = dcb.fRtsflow = 1; return true;
     default: return false;
     }
 }

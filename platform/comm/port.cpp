@@ -78,7 +78,8 @@ bool Port::Receive() {
         const ssize_t n = ::read(device_.fd(), chunk, sizeof chunk);
         if (n > 0) {
             arrived = true;
-            if (in_.push(chunk, static_cast<std::size_t>(n)) < static_cast<std::size_t>(n)) errors_ |= CE_RXOVER;
+            if (in_.push(chunk, static_cast<std::size_t>(n)) < static_cast<std::size_t>(n))
+                errors_ |= CE_RXOVER;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -125,7 +126,8 @@ void Port::Watch() {
     if (!dead_ && device_.fd() >= 0) wanted = static_cast<short>(POLLIN | (out_.empty() ? 0 : POLLOUT));
     if (wanted == watched_ && (watch_ != 0) == (wanted != 0)) return;
     if (watch_) host::UnwatchFd(watch_);
-    watch_ = wanted ? host::WatchFd(device_.fd(), wanted, [this](int, short revents) { OnReady(revents); }) : 0;
+    watch_ =
+        wanted ? host::WatchFd(device_.fd(), wanted, [this](int, short revents) { OnReady(revents); }) : 0;
     watched_ = wanted;
 }
 

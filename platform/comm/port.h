@@ -46,10 +46,10 @@ private:
     Device device_;
     ByteQueue in_;
     ByteQueue out_;
-    UINT errors_ = 0; // CE_ bits not yet reported by GetCommError
-    DCB dcb_{};       // the state last applied
-    HWND window_ = 0; // gets the notifications; 0: none
-    int in_count_ = -1; // the input queue's count that makes a notification; -1: never
+    UINT errors_ = 0;         // CE_ bits not yet reported by GetCommError
+    DCB dcb_{};               // the state last applied
+    HWND window_ = 0;         // gets the notifications; 0: none
+    int in_count_ = -1;       // the input queue's count that makes a notification; -1: never
     bool notice_out_ = false; // a notification was posted and the program has not read since
     int watch_ = 0;           // the message wait's watch of the device; 0: none
     short watched_ = 0;       // the poll events it watches

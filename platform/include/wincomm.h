@@ -49,8 +49,8 @@ inline constexpr BYTE CSTF_EOF = 0x20;
 inline constexpr BYTE CSTF_TXIM = 0x40;
 
 struct COMSTAT {
-    BYTE status;  // CSTF_ bits
-    UINT cbInQue; // bytes waiting in the input queue
+    BYTE status;   // CSTF_ bits
+    UINT cbInQue;  // bytes waiting in the input queue
     UINT cbOutQue; // bytes in the output queue not yet taken by the device
 };
 
@@ -91,8 +91,8 @@ struct DCB {
     UINT CtsTimeout;
     UINT DsrTimeout;
     UINT fBinary : 1;
-    UINT fRtsDisable : 1; // RTS stays low
-    UINT fParity : 1;     // check the parity of received bytes
+    UINT fRtsDisable : 1;  // RTS stays low
+    UINT fParity : 1;      // check the parity of received bytes
     UINT fOutxCtsFlow : 1; // send only while CTS is up
     UINT fOutxDsrFlow : 1;
     UINT fDummy : 2;

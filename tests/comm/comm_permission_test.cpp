@@ -17,8 +17,9 @@ namespace {
 
 // What comm_probe prints when run with `arguments` as the user nobody; empty when it could not run.
 std::string ProbeAsNobody(const std::string& arguments) {
-    const std::string command =
-        "setpriv --reuid=65534 --regid=65534 --clear-groups " ORV_TEST_BINARY_DIR "/bin/comm_probe " + arguments;
+    const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups " ORV_TEST_BINARY_DIR
+                                "/bin/comm_probe " +
+                                arguments;
     std::FILE* out = popen(command.c_str(), "r");
     if (!out) return {};
     char line[32] = {};

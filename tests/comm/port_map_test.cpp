@@ -18,7 +18,7 @@ TEST(PortMap, PortNumbers) {
         const char* name;
         int number;
     };
-    const Case cases[] = {{"COM1", 1}, {"com2", 2}, {"Com9:", 9}, {"COM4:", 4}, {"COM0", 0}, {"COM10", 0},
+    const Case cases[] = {{"COM1", 1},   {"com2", 2}, {"Com9:", 9}, {"COM4:", 4}, {"COM0", 0}, {"COM10", 0},
                           {"COM1::", 0}, {"COM", 0},  {"LPT1", 0},  {"COMA", 0},  {"", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(orv::comm::PortNumber(c.name), c.number) << c.name;

@@ -44,7 +44,8 @@ ModemReply ModemReply::Result(std::string_view text) {
 ModemReply ModemReply::Split(std::initializer_list<std::string_view> pieces, int pause_ms) {
     ModemReply reply;
     for (std::string_view p : pieces)
-        reply.pieces.push_back(Piece{std::string(p), reply.pieces.empty() ? 0 : pause_ms, !reply.pieces.empty()});
+        reply.pieces.push_back(
+            Piece{std::string(p), reply.pieces.empty() ? 0 : pause_ms, !reply.pieces.empty()});
     return reply;
 }
 
@@ -198,8 +199,8 @@ void ModemSimulator::WriteDue(int& timeout_ms) {
             return;
         }
         while (front.written < front.piece.bytes.size()) {
-            const ssize_t n =
-                ::write(master_, front.piece.bytes.data() + front.written, front.piece.bytes.size() - front.written);
+            const ssize_t n = ::write(master_, front.piece.bytes.data() + front.written,
+                                      front.piece.bytes.size() - front.written);
             if (n <= 0) break;
             front.written += static_cast<std::size_t>(n);
         }

@@ -25,8 +25,8 @@ namespace orv::test {
 struct ModemReply {
     struct Piece {
         std::string bytes;
-        int pause_ms = 0;          // waited before this piece is written
-        bool after_drain = false;  // written only once the program has read everything before it
+        int pause_ms = 0;         // waited before this piece is written
+        bool after_drain = false; // written only once the program has read everything before it
     };
     std::vector<Piece> pieces; // none: silence
 
