@@ -1,18 +1,15 @@
 // What the serial driver's tests share: a Windows directory of their own whose WIN.INI maps COM2 to a
-// scripted modem, a window that records the notifications it gets, and a message pump that lets real
-// time pass for the bytes to come.
+// scripted modem, and a window that records the notifications it gets.
 #pragma once
 
 #include "kernel/windows_directory.h"
+#include "message_pump.h"
 #include "modem_simulator.h"
 #include "run_program.h"
-#include "user/host/host.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <vector>
 
 namespace comm_test {
@@ -46,23 +43,8 @@ inline HWND MakeNoticeSink() {
     return CreateWindow("CommNoticeSink", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 0, nullptr);
 }
 
-// Serves messages, letting real time pass, until `done` holds or `timeout_ms` is over; `done` at the end.
-inline bool PumpUntil(const std::function<bool()>& done, int timeout_ms = 3000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-        MSG m;
-        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE))
-            DispatchMessage(&m);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= until) return false;
-        orv::host::WaitForEvents(10);
-    }
-}
-
-// Serves messages for `ms` of real time (to show that something does not come).
-inline void PumpFor(int ms) {
-    PumpUntil([] { return false; }, ms);
-}
+using orv::test::PumpFor;
+using orv::test::PumpUntil;
 
 class CommTest : public ::testing::Test {
 protected:
