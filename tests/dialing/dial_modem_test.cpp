@@ -71,10 +71,9 @@ protected:
     }
     void TearDown() override { DestroyWindow(window_); }
 
-    // One dial of the number, as the dial dialog runs it, until it ends (or the time is over).
-    int Dial(const char* number, int timeout_ms = 3000) {
-        DialSession session;
-        PortLink link(session, settings_);
+    // The dial dialog's start: the port opened, the init command sent, notifications on. 1, or 0 when
+    // the init command could not be written (the port closed again), or the open's negative result.
+    int Start(DialSession& session, PortLink& link, const char* number) {
         g_link = &link;
         g_session = &session;
         g_settings = &settings_;
@@ -86,6 +85,14 @@ protected:
             return 0;
         }
         EnableCommNotification(link.port, window_, 1, -1);
+        return 1;
+    }
+
+    // One dial of the number, as the dial dialog runs it, until it ends (or the time is over).
+    int Dial(const char* number, int timeout_ms = 3000) {
+        DialSession session;
+        PortLink link(session, settings_);
+        if (const int r = Start(session, link, number); r <= 0) return r;
         orv::test::PumpUntil([&] { return session.ended; }, timeout_ms);
         if (!session.ended) OnEndDial(session, link, kEndDial);
         told_ = link.told;
@@ -136,6 +143,25 @@ TEST_F(DialOnAModem, ALongBurstDoesNotStopTheDial) {
     EXPECT_EQ(Dial("555-1234"), 1);
     EXPECT_EQ(modem_.Received(), "ATQ0V1E0X4S0=0\ratdt5551234\r");
     EXPECT_EQ(told_, std::vector<std::string>{dial_text::kBusy});
+}
+
+TEST_F(DialOnAModem, ASilentModemIsStoppedThenKilled) {
+    modem_.Answer("*", ModemReply::Silence());
+    DialSession session;
+    PortLink link(session, settings_);
+    ASSERT_EQ(Start(session, link, "555-1234"), 1);
+    ASSERT_TRUE(modem_.WaitForReceived("ATQ0V1E0X4S0=0\r"));
+    orv::test::PumpFor(100);
+    EXPECT_EQ(session.state, InitSent);
+    OnDialButton(session, link); // Cancel: the stop command
+    ASSERT_TRUE(modem_.WaitForReceived("ATQ0V1E0X4S0=0\r\r"));
+    orv::test::PumpFor(100);
+    EXPECT_FALSE(session.ended);
+    OnDialButton(session, link); // Kill
+    EXPECT_TRUE(session.ended);
+    EXPECT_EQ(link.result, 1);
+    EXPECT_EQ(OpenComm("COM2", 0, 0), IE_MEMORY) << "the port is closed";
+    EXPECT_EQ(modem_.Received(), "ATQ0V1E0X4S0=0\r\r");
 }
 
 TEST_F(DialOnAModem, APortThatCannotBeOpened) {
