@@ -50,8 +50,8 @@ public:
     virtual void ShowPickUp() = 0;                 // PHONE_UP_ICON in place of control 12
     virtual bool StartPickUpTimer() = 0;           // timer 1, 8000 ms; false when none can be had
     virtual void KillPickUpTimer() = 0;
-    virtual void SendDialNow() = 0;            // UM_DIALNOW to the dialog, at once
-    virtual void SendEndDial(WPARAM end) = 0;  // UM_ENDDIAL to the dialog, at once
+    virtual void SendDialNow() = 0;             // UM_DIALNOW to the dialog, at once
+    virtual void SendEndDial(WPARAM end) = 0;   // UM_ENDDIAL to the dialog, at once
     virtual void Tell(const char* message) = 0; // a message box, owned by the dialog
     virtual void ClosePort() = 0;
 };

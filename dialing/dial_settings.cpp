@@ -32,9 +32,10 @@ DialSettings ReadDialSettings() {
     DialSettings s;
     const int com = ReadNumber("com", defaults.com);
     s.com = static_cast<BYTE>(com >= 1 && com <= 4 ? com : defaults.com);
-    GetPrivateProfileString(kDialingSection, "prefix", defaults.prefix, s.prefix, sizeof s.prefix, kSettingsFile);
-    GetPrivateProfileString(kDialingSection, "modem_init", defaults.modem_init, s.modem_init, sizeof s.modem_init,
+    GetPrivateProfileString(kDialingSection, "prefix", defaults.prefix, s.prefix, sizeof s.prefix,
                             kSettingsFile);
+    GetPrivateProfileString(kDialingSection, "modem_init", defaults.modem_init, s.modem_init,
+                            sizeof s.modem_init, kSettingsFile);
     s.redial_if_busy = ReadNumber("redial_if_busy", defaults.redial_if_busy) != 0;
     s.smart_dial = ReadNumber("smart_dial", defaults.smart_dial) != 0;
     const int type = ReadNumber("dial_type", defaults.dial_type);

@@ -7,12 +7,12 @@
 #include <string_view>
 
 struct DialSettings {
-    BYTE com = 2;                          // the modem's serial port, 1 to 4
-    BYTE redial_if_busy = 0;               // dial again when the remote telephone is busy
-    char prefix[2] = "";                   // dialed before every number: at most 1 character
-    char dial_type = 't';                  // 't' tone, 'p' pulse
+    BYTE com = 2;                           // the modem's serial port, 1 to 4
+    BYTE redial_if_busy = 0;                // dial again when the remote telephone is busy
+    char prefix[2] = "";                    // dialed before every number: at most 1 character
+    char dial_type = 't';                   // 't' tone, 'p' pulse
     char modem_init[35] = "ATQ0V1E0X4S0=0"; // sent before dialing, without its carriage return
-    BYTE smart_dial = 1;                   // add or drop the long-distance 1 by the number's length
+    BYTE smart_dial = 1;                    // add or drop the long-distance 1 by the number's length
 };
 
 // The settings file and its section of dialing keys.

@@ -28,7 +28,8 @@ inline constexpr const char* kNoDialtone =
     "specified the right COM port in 'Dial Settings' dialog box.";
 inline constexpr const char* kNumberTooLong = "Select at most 29 characters to use as a phone#.";
 // What the callers of DialNumber show when it gives 0.
-inline constexpr const char* kDialError = "An error occurred during dial operation.\n\nTo make sure dial settings "
-                                          "are correct,\nchoose 'Settings/Dial Settings' menu.";
+inline constexpr const char* kDialError =
+    "An error occurred during dial operation.\n\nTo make sure dial settings "
+    "are correct,\nchoose 'Settings/Dial Settings' menu.";
 
 } // namespace dial_text

@@ -27,7 +27,8 @@ int ReadModemPort(int port, char* buffer, int size) {
 }
 
 bool WriteModemPort(int port, std::string_view command) {
-    return WriteComm(port, command.data(), static_cast<int>(command.size())) == static_cast<int>(command.size());
+    return WriteComm(port, command.data(), static_cast<int>(command.size())) ==
+           static_cast<int>(command.size());
 }
 
 void CloseModemPort(int port) {

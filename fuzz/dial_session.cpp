@@ -27,11 +27,14 @@ namespace {
 constexpr const char* kInits[] = {"ATQ0V1E0X4S0=0", "AT", "ATZ", "AT&F", "ATE1V1", "atq0", "OK", "BUSY"};
 constexpr const char* kPrefixes[] = {"", "1", "9", ","};
 
-void Check(const DialSession& s, const RecordingLink& link, const std::string& init, const std::string& dial) {
-    if (s.state != InitSent && s.state != DialSent && s.state != HangingUp) Fail("a state that does not exist");
+void Check(const DialSession& s, const RecordingLink& link, const std::string& init,
+           const std::string& dial) {
+    if (s.state != InitSent && s.state != DialSent && s.state != HangingUp)
+        Fail("a state that does not exist");
     if (s.answers.kept() >= AnswerLines::kLongest) Fail("an answer line beyond 128 bytes");
     if (link.ends > 1) Fail("ended twice");
-    if (link.result != -2 && link.result != 0 && link.result != 1 && link.result != 3) Fail("a result of no meaning");
+    if (link.result != -2 && link.result != 0 && link.result != 1 && link.result != 3)
+        Fail("a result of no meaning");
     // What was written: the init command, then at most the dial command, then at most the stop command.
     std::string rest = link.written;
     if (rest.compare(0, init.size(), init) != 0) Fail("the init command is not first");

@@ -114,13 +114,16 @@ const Scenario kScenarios[] = {
     {"NO CARRIER after the pick-up step",
      {R("\r\nOK\r\n"), T, R("\r\nNO CARRIER\r\n")},
      Join({kDialed,
-           {kPickUp[0], kPickUp[1], kPickUp[2], "close", "end 1", std::string("tell ") + dial_text::kNoCarrier}}),
+           {kPickUp[0], kPickUp[1], kPickUp[2], "close", "end 1",
+            std::string("tell ") + dial_text::kNoCarrier}}),
      1},
     {"NO DIALTONE in the notification of the OK",
      {R("\r\nOK\r\n\r\nNO DIALTONE\r\n")},
      Join({kDialed, {"close", "end 1", std::string("tell ") + dial_text::kNoDialtone}}),
      1},
-    {"an answer to init that is neither OK nor the echo", {R("\r\nERROR\r\n")}, Join({{kInitError}, kDialed})},
+    {"an answer to init that is neither OK nor the echo",
+     {R("\r\nERROR\r\n")},
+     Join({{kInitError}, kDialed})},
     {"an empty notification waits", {R("")}, {}},
     {"CONNECT and RING are no answers", {R("\r\nOK\r\n"), R("\r\nCONNECT 9600\r\n\r\nRING\r\n")}, kDialed},
     {"a burst with no line end", {R(std::string(300, 'A'))}, Join({{kInitError}, kDialed})},
@@ -132,7 +135,9 @@ const Scenario kScenarios[] = {
      {R("\r\nOK\r\n"), P, T, R("\r\nNO CARRIER\r\n")},
      Join({kDialed, kKilled, {"close", "end 1"}}),
      1},
-    {"OK after the pick-up step", {R("\r\nOK\r\n"), T, P}, Join({kDialed, {kPickUp[0], kPickUp[1], kPickUp[2]}, kKilled})},
+    {"OK after the pick-up step",
+     {R("\r\nOK\r\n"), T, P},
+     Join({kDialed, {kPickUp[0], kPickUp[1], kPickUp[2]}, kKilled})},
     {"the dial command cannot be written",
      {R("\r\nOK\r\n")},
      {kDialing, "write failed atdt15551234567\\r", "close", "end 0"},
@@ -184,7 +189,9 @@ TEST_P(DialScenario, DoesWhatTheAnswersSay) {
     RecordingLink link(session, settings);
     if (sc.failing_write) {
         const std::string failing = sc.failing_write;
-        link.write_succeeds = [failing](std::string_view c) { return c.substr(0, failing.size()) != failing; };
+        link.write_succeeds = [failing](std::string_view c) {
+            return c.substr(0, failing.size()) != failing;
+        };
     }
     link.timer_available = sc.timer_available;
 

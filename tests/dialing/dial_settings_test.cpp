@@ -94,7 +94,8 @@ TEST_F(DialSettingsFile, WritesTheSixKeysInOrder) {
     s.smart_dial = 0;
     s.dial_type = 'p';
     WriteDialSettings(s);
-    EXPECT_EQ(File(), "[Dialing]\ncom=3\nprefix=9\nmodem_init=ATZ\nredial_if_busy=1\nsmart_dial=0\ndial_type=112\n");
+    EXPECT_EQ(File(),
+              "[Dialing]\ncom=3\nprefix=9\nmodem_init=ATZ\nredial_if_busy=1\nsmart_dial=0\ndial_type=112\n");
 
     const DialSettings back = ReadDialSettings();
     EXPECT_EQ(back.com, 3);
@@ -107,7 +108,8 @@ TEST_F(DialSettingsFile, WritesTheSixKeysInOrder) {
     s.prefix[0] = '\0';
     s.dial_type = 't';
     WriteDialSettings(s);
-    EXPECT_EQ(File(), "[Dialing]\ncom=3\nprefix=\nmodem_init=ATZ\nredial_if_busy=1\nsmart_dial=0\ndial_type=116\n");
+    EXPECT_EQ(File(),
+              "[Dialing]\ncom=3\nprefix=\nmodem_init=ATZ\nredial_if_busy=1\nsmart_dial=0\ndial_type=116\n");
     EXPECT_STREQ(ReadDialSettings().prefix, "");
 }
 

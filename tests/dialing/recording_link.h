@@ -12,15 +12,16 @@
 
 class RecordingLink : public DialLink {
 public:
-    RecordingLink(DialSession& session, const DialSettings& settings) : session_(session), settings_(settings) {}
+    RecordingLink(DialSession& session, const DialSettings& settings)
+        : session_(session), settings_(settings) {}
 
     // What the logic's writes give: true for each write that succeeds (by default, all).
     std::function<bool(std::string_view command)> write_succeeds = [](std::string_view) { return true; };
     bool timer_available = true;
 
     std::vector<std::string> transcript;
-    int result = -2;    // the dialog's result once ended
-    int ends = 0;       // UM_ENDDIAL sent
+    int result = -2; // the dialog's result once ended
+    int ends = 0;    // UM_ENDDIAL sent
     bool timer_on = false;
     std::string written; // every byte written to the modem
 
