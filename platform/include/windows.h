@@ -15,3 +15,4 @@
 #include "winuser.h"
 
 #include "ctl3d.h"
+#include "wincomm.h"

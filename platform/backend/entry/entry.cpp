@@ -3,6 +3,7 @@
 #include "automation.h"
 
 #include "backend/sdl/sdl_host.h"
+#include "comm/port_map.h"
 #include "kernel/windows_directory.h"
 #include "printers/printers.h"
 #include "user/host/host.h"
@@ -163,6 +164,7 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     user::SetScreenSize(o.width, o.height);
     if (!StartHost(o, name)) return 1;
     user::LoadSysColors();
+    comm::WriteDefaultPorts(); // a fresh WIN.INI shows which device each COM port stands for
     // The printers: their drivers, their list in WIN.INI brought up to date, and USER told how to
     // check it again. From now on a change of WIN.INI by another program reaches the windows.
     printers::RegisterPrinterDrivers();
