@@ -8,11 +8,13 @@
 #include "winmodule.h"
 
 #include "wingdi.h"
+#include "winprint.h"
 
 #include "winctrl.h"
 #include "winmenu.h"
 #include "winuser.h"
 
 #include "ctl3d.h"
+#include "wincomm.h"
 
 #include "winhelp.h"

@@ -36,7 +36,7 @@ struct RunResult {
 // Runs bin/PROGRAM --headless --config DIR --script FILE ARGS... with the script written to FILE.
 RunResult RunScript(const std::string& program, const std::string& script,
                     const std::vector<std::string>& args = {});
-// The same in the Windows directory `config` (a TempDir's folder, say), which a later run can use again.
+// The same with the Windows directory given, for a test that prepares WIN.INI or looks at it after.
 RunResult RunScriptIn(const std::filesystem::path& config, const std::string& program,
                       const std::string& script, const std::vector<std::string>& args = {});
 
