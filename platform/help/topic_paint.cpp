@@ -25,12 +25,18 @@ void SolidLine(HDC dc, int x0, int x1, int y, COLORREF colour) {
     DeleteObject(brush);
 }
 
+void DrawPiece(HDC dc, const Piece& p, const TopicFonts& fonts, int dy, COLORREF colour) {
+    SelectObject(dc, fonts.Font(p.style));
+    SetTextColor(dc, colour);
+    TextOut(dc, p.x, p.y - dy, p.text.data(), static_cast<int>(p.text.size()));
+}
+
 } // namespace
 
-TopicFonts::TopicFonts() {
+TopicFonts::TopicFonts(int dots_per_inch) {
     for (std::size_t i = 0; i < fonts_.size(); ++i)
-        fonts_[i] = CreateFont(kFonts[i].height, 0, 0, 0, kFonts[i].weight, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
-                               VARIABLE_PITCH | FF_SWISS, kFace);
+        fonts_[i] = CreateFont(kFonts[i].height * dots_per_inch / 96, 0, 0, 0, kFonts[i].weight, 0, 0, 0,
+                               ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, kFace);
 }
 
 TopicFonts::~TopicFonts() {
@@ -75,13 +81,19 @@ void PaintLayout(HDC dc, const Layout& layout, const TopicFonts& fonts, int scro
         const bool link = p.style == Style::Jump || p.style == Style::Popup;
         const bool selected = link && p.hotspot == focused;
         const COLORREF colour = selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : link ? kLinkColour : text;
-        SelectObject(dc, fonts.Font(p.style));
-        SetTextColor(dc, colour);
-        TextOut(dc, p.x, top, p.text.data(), static_cast<int>(p.text.size()));
+        DrawPiece(dc, p, fonts, scroll, colour);
         const int under = p.baseline - scroll + 1;
         if (p.style == Style::Jump) SolidLine(dc, p.x, p.x + p.width, under, colour);
         if (p.style == Style::Popup) DottedLine(dc, p.x, p.x + p.width, under, colour);
     }
+    SetBkMode(dc, old_mode);
+    SelectObject(dc, old_font);
+}
+
+void PrintPiece(HDC dc, const Piece& piece, const TopicFonts& fonts, int dy) {
+    const HGDIOBJ old_font = SelectObject(dc, fonts.Font(Style::Body));
+    const int old_mode = SetBkMode(dc, TRANSPARENT);
+    DrawPiece(dc, piece, fonts, dy, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(dc, old_mode);
     SelectObject(dc, old_font);
 }

@@ -8,10 +8,11 @@
 
 namespace orv::help {
 
-// The viewer's fonts, one for each style, made once and deleted with it.
+// The viewer's fonts, one for each style, made once and deleted with it; for the screen, or for a
+// printer of `dots_per_inch`.
 class TopicFonts {
 public:
-    TopicFonts();
+    explicit TopicFonts(int dots_per_inch = 96);
     ~TopicFonts();
     TopicFonts(const TopicFonts&) = delete;
     TopicFonts& operator=(const TopicFonts&) = delete;
@@ -48,5 +49,8 @@ inline constexpr COLORREF kLinkColour = RGB(0, 128, 0);
 // hotspot `focused` (or none, -1) is shown selected, as the keyboard chose it.
 void PaintLayout(HDC dc, const Layout& layout, const TopicFonts& fonts, int scroll, int focused,
                  const RECT& clip);
+
+// One piece moved up by `dy`, as on paper: every word in the text colour, links without their marks.
+void PrintPiece(HDC dc, const Piece& piece, const TopicFonts& fonts, int dy);
 
 } // namespace orv::help

@@ -311,6 +311,7 @@ void Viewer::Command(WORD id) {
     switch (id) {
     case kCmdExit: DestroyWindow(frame_); return; // the viewer is gone now
     case kCmdCopy: CopyTopic(); return;
+    case kCmdPrintTopic: PrintTopic(); return;
     case kCmdDefineBookmark:
         // The dialog's own loop may see the program end, and this viewer with it.
         if (current_ >= 0 && RunBookmarkDialog(frame_, BookmarkKey(path_), file_.topics[current_]) &&

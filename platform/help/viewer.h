@@ -82,6 +82,7 @@ public:
     // The menu's commands.
     void Command(WORD id);
     void CopyTopic() const;
+    void PrintTopic();
 
     // The window procedures, which ForWindow leads to their viewer.
     static LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);

@@ -1,5 +1,6 @@
 // The help viewer as a program's user meets it: helpdemo asks for help, the script plays the user,
 // and the dumps show the viewer's windows, the topic's title, the dialogs and the messages.
+#include "pdf_tools.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,35 @@ TEST_F(HelpScenario, TheViewerOpensWhereTheLastOneWasLeft) {
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(Viewer(dumps[0]).at("rect"), json::array({100, 50, 600, 450}));
     EXPECT_EQ(Find(dumps[1].at("windows"), "class", "HelpViewer"), nullptr);
+}
+
+TEST_F(HelpScenario, PrintTopicPrintsTheTopicOnTheDefaultPrinterPageAfterPage) {
+    const fs::path paper = dir_.path() / "paper";
+    fs::create_directories(paper);
+    std::ofstream(config_ / "WIN.INI") << "[windows]\ndevice=Paper,PDF," << paper.string()
+                                       << "\n[devices]\nPaper=PDF," << paper.string() << "\n";
+    Run("key F1\nmenu \"File\" \"Print Topic\"\nkey Shift+Tab Enter\nmenu \"File\" \"Print Topic\"\n");
+    const std::vector<std::string> files = orv::test::FilesIn(paper);
+    ASSERT_EQ(files.size(), 2u);
+    const std::string contents = orv::test::PdfText(paper / "Guide Contents.pdf");
+    EXPECT_NE(contents.find("Guide Contents"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("Welcome to the guide. Read about the birds or the fish."), std::string::npos)
+        << contents;
+    const fs::path long_topic = paper / "A Long Topic.pdf";
+    EXPECT_GE(std::stoi(orv::test::PdfInfo(long_topic, "Pages")), 2);
+    const std::string text = orv::test::PdfText(long_topic);
+    EXPECT_NE(text.find("Paragraph 1 of the long topic"), std::string::npos);
+    EXPECT_NE(text.find("The end of the long topic"), std::string::npos) << "no line is lost between pages";
+}
+
+TEST_F(HelpScenario, APrinterThatFailsIsTold) {
+    std::ofstream(config_ / "WIN.INI")
+        << "[windows]\ndevice=Paper,PDF,/dev/null/nowhere\n[devices]\nPaper=PDF,/dev/null/nowhere\n";
+    const auto dumps = Run("key F1\nmenu \"File\" \"Print Topic\"\ndump\n").Dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const json* box = Find(dumps[0].at("windows"), "text", "Print Topic");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->dump().find("could not be printed"), std::string::npos) << box->dump();
 }
 
 TEST_F(HelpScenario, F1InHelpShowsHowToUseHelp) {
