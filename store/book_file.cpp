@@ -306,6 +306,11 @@ std::string BookTarget(const char* file_name) {
 int SaveBookFile(const char* name) {
     const std::string target = BookTarget(name);
     const char* file_name = target.c_str();
+    // A book the user may not write stays as it is, although the rename below would replace it: the
+    // folder's permission allows that, whatever the file's own says.
+    if (::faccessat(AT_FDCWD, file_name, F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, file_name, W_OK, AT_EACCESS) != 0)
+        return -1;
     std::string temp_name = target + ".XXXXXX";
     const int fd = ::mkstemp(temp_name.data());
     if (fd < 0) return -1;

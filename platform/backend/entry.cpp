@@ -1,6 +1,7 @@
 #include "backend/entry.h"
 
 #include "backend/backend.h"
+#include "backend/termination.h"
 #include "kernel/windows_directory.h"
 #include "user/driver_hooks.h"
 #include "user/second_copy.h"
@@ -166,6 +167,7 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     user::SetScreenSize(o.width, o.height);
     if (!StartBackend(o, name)) return 1;
+    backend::CatchTermination();
     user::LoadSysColors();
 
     if (!o.script.empty()) {
