@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/program.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "store/card_store.h"
 
 #include <cstdio>
@@ -37,8 +38,8 @@ bool GoOnAsSecondCopy() {
     return true;
 }
 
-bool RegisterProgramClass(HINSTANCE instance, LPCSTR name, WNDPROC proc, UINT style, HICON icon,
-                          HBRUSH ground, LPCSTR menu) {
+bool RegisterOneClass(HINSTANCE instance, LPCSTR name, WNDPROC proc, UINT style, HICON icon, HBRUSH ground,
+                      LPCSTR menu) {
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
@@ -53,16 +54,20 @@ bool RegisterProgramClass(HINSTANCE instance, LPCSTR name, WNDPROC proc, UINT st
     return false;
 }
 
+} // namespace
+
 bool RegisterProgramClasses(HINSTANCE instance) {
     constexpr UINT kRedrawOnSize = CS_HREDRAW | CS_VREDRAW;
-    return RegisterProgramClass(instance, kMainWndClass, MAINWNDPROC, kRedrawOnSize,
-                                LoadIcon(instance, "ROLODEX1_ICON"),
-                                static_cast<HBRUSH>(COLOR_APPWORKSPACE + 1), "MAIN_MENU") &&
-           RegisterProgramClass(instance, kListcardsWndClass, LISTCARDSDLGPROC, kRedrawOnSize, 0,
-                                static_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr) &&
-           RegisterProgramClass(instance, kFindWndClass, FINDWNDPROC, 0, 0,
-                                static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)), nullptr);
+    return RegisterOneClass(instance, kMainWndClass, MAINWNDPROC, kRedrawOnSize,
+                            LoadIcon(instance, "ROLODEX1_ICON"), static_cast<HBRUSH>(COLOR_APPWORKSPACE + 1),
+                            "MAIN_MENU") &&
+           RegisterOneClass(instance, kListcardsWndClass, LISTCARDSDLGPROC, kRedrawOnSize, 0,
+                            static_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr) &&
+           RegisterOneClass(instance, kFindWndClass, FINDWNDPROC, 0, 0,
+                            static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)), nullptr);
 }
+
+namespace {
 
 void Send(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
     SendMessage(g_windows.main, message, wparam, lparam);
@@ -116,6 +121,23 @@ int RunMessageLoop() {
 
 } // namespace
 
+bool StartMainWindow(LPCSTR command_line, int show) {
+    const MainWindowPlace place = ReadSettings(show);
+    // The children clipped out of the main window's own painting: the message bar draws itself at once
+    // when its text changes, and a later erase of the main window must not wipe it out.
+    if (!CreateWindow(kMainWndClass, kProductTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y,
+                      place.width, place.height, 0, 0, g_instance, nullptr)) {
+        std::fprintf(stderr, "orvcards: cannot create the main window\n");
+        return false;
+    }
+    ShowWindow(g_windows.main, place.show);
+    OpenStartupBook(command_line);
+    ReopenToolWindows();
+    if (GetActiveWindow() != g_windows.main) SetActiveWindow(g_windows.main);
+    IntroduceOnFirstRun();
+    return true;
+}
+
 int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show) {
     g_instance = instance;
     if (previous && !GoOnAsSecondCopy()) return 0;
@@ -123,23 +145,7 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
     if (!RegisterProgramClasses(instance)) return 1;
     Ctl3dRegister(instance);
     Ctl3dAutoSubclass(instance);
-
-    const MainWindowPlace place = ReadSettings(show);
-    // The children clipped out of the main window's own painting: the message bar draws itself at once
-    // when its text changes, and a later erase of the main window must not wipe it out.
-    if (!CreateWindow(kMainWndClass, kProductTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, place.x, place.y,
-                      place.width, place.height, 0, 0, instance, nullptr)) {
-        std::fprintf(stderr, "orvcards: cannot create the main window\n");
-        Ctl3dUnregister(instance);
-        return 1;
-    }
-    ShowWindow(g_windows.main, place.show);
-    OpenStartupBook(command_line);
-    ReopenToolWindows();
-    if (GetActiveWindow() != g_windows.main) SetActiveWindow(g_windows.main);
-    IntroduceOnFirstRun();
-
-    const int code = RunMessageLoop();
+    const int code = StartMainWindow(command_line, show) ? RunMessageLoop() : 1;
     Ctl3dUnregister(instance);
     return code;
 }
