@@ -43,18 +43,20 @@ TEST(Balloons, ExplainTheCardListLineByLine) {
     ws.WriteIni(kNotFirstRun);
     // Lines are 18 pixels high; Ann's line is selected.
     const std::vector<Click> clicks = {
-        {"@MainWndClass/6/10 15 27",
-         " Notes icon tells if there are any notes attached to the correspondent list entry.\r\nRed cross over the "
-         "icon means: no notes."},
-        {"@MainWndClass/6/10 60 9", "This is a selected entry. You can drag 'n' drop it onto the buttons at the "
-                                    "bottom of the window to perform an operation."},
+        {"@MainWndClass/6/10 15 27", " Notes icon tells if there are any notes attached to the correspondent "
+                                     "list entry.\r\nRed cross over the "
+                                     "icon means: no notes."},
+        {"@MainWndClass/6/10 60 9",
+         "This is a selected entry. You can drag 'n' drop it onto the buttons at the "
+         "bottom of the window to perform an operation."},
         {"@MainWndClass/6/10 60 27",
          "This is phone book entry with Bob. Select it, then use buttons below to do something with it."},
         {"@MainWndClass/6/10 60 100", "List of phone book entries."},
         {"@MainWndClass/7/1", "Use this button to dial entry's phone#."},
     };
-    ExpectBalloons(RunOrvcards(ws, ScriptOf(clicks, "click @MainWndClass/6/10 60 9\n"), {.args = {book.string()}}),
-                   clicks);
+    ExpectBalloons(
+        RunOrvcards(ws, ScriptOf(clicks, "click @MainWndClass/6/10 60 9\n"), {.args = {book.string()}}),
+        clicks);
 }
 
 TEST(Balloons, ExplainAnEmptyList) {
@@ -62,8 +64,9 @@ TEST(Balloons, ExplainAnEmptyList) {
     ws.WriteIni(kNotFirstRun);
     // Even on the notes icon's place: there are no notes icons.
     const std::vector<Click> clicks = {
-        {"@MainWndClass/6/10 5 9", "List of phone book entries is located here. Currently it is empty. Click Add "
-                                   "button to add new entry, or 'File/Open' to open existent phone book file."}};
+        {"@MainWndClass/6/10 5 9",
+         "List of phone book entries is located here. Currently it is empty. Click Add "
+         "button to add new entry, or 'File/Open' to open existent phone book file."}};
     ExpectBalloons(RunOrvcards(ws, ScriptOf(clicks)), clicks);
 }
 
@@ -78,7 +81,8 @@ TEST(Balloons, ExplainTheMainWindowAndItsFrame) {
         {"@MainWndClass 5 -30", "System menu. All system and window specific commands are here."},
         {"@MainWndClass 300 -10", "Menu bar. All program commands are here."},
         {"@MainWndClass 322 -30", "Minimize button. Click on this button  to reduce the window to an icon."},
-        {"@MainWndClass 342 -30", "Maximize button. Click on this button to resize the window to full screen."},
+        {"@MainWndClass 342 -30",
+         "Maximize button. Click on this button to resize the window to full screen."},
         {"@MainWndClass -2 100", "Drag the border to resize the window."},
         {"@MainWndClass 100 315", "Drag the border to resize the window."},
     };
@@ -89,9 +93,10 @@ TEST(Balloons, AMaximizedWindowsCaptionButtonsHaveNone) {
     Workspace ws;
     ws.WriteIni(std::string(kNotFirstRun) + "[Location]\nstate=3\n");
     // Maximized on the 1024-pixel screen, the client area begins at (0, 39).
-    const std::vector<Click> clicks = {{"@MainWndClass 995 -30", nullptr},
-                                       {"@MainWndClass 1015 -30", nullptr},
-                                       {"@MainWndClass 500 -30", "Window caption. Click on it and drag it to move the window."}};
+    const std::vector<Click> clicks = {
+        {"@MainWndClass 995 -30", nullptr},
+        {"@MainWndClass 1015 -30", nullptr},
+        {"@MainWndClass 500 -30", "Window caption. Click on it and drag it to move the window."}};
     ExpectBalloons(RunOrvcards(ws, ScriptOf(clicks)), clicks);
 }
 

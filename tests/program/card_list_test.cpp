@@ -27,7 +27,8 @@ TEST_P(LineFormats, ComposeAndSortTheLines) {
     const FormatCase& c = GetParam();
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", kFormats);
-    ws.WriteIni(std::string(kNotFirstRun) + "[Display]\nshow_phone_type=" + std::to_string(c.show_phone_type) + "\n");
+    ws.WriteIni(std::string(kNotFirstRun) +
+                "[Display]\nshow_phone_type=" + std::to_string(c.show_phone_type) + "\n");
     const RunResult run = RunOrvcards(ws, "dump\n", {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
@@ -107,7 +108,8 @@ TEST_P(LetterKeys, OpenTheFindWindowOnlyOverMoreThanOneCard) {
     const fs::path book = ws.WriteBook("book.ocf", c.book);
     ws.WriteIni(kNotFirstRun);
     const RunResult run =
-        RunOrvcards(ws, std::string("click @MainWndClass/6/10 60 9\nkey ") + c.key + "\ndump\n", {.args = {book.string()}});
+        RunOrvcards(ws, std::string("click @MainWndClass/6/10 60 9\nkey ") + c.key + "\ndump\n",
+                    {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     const json* find = FindWindow(dump.at("windows"), "class", "FindWndClass");
@@ -125,19 +127,20 @@ TEST_P(LetterKeys, OpenTheFindWindowOnlyOverMoreThanOneCard) {
 constexpr char kTwoCards[] = "Ann\n1\n\n\nBob\n2\n\n\n";
 
 INSTANTIATE_TEST_SUITE_P(CardList, LetterKeys,
-                         ::testing::Values(LetterCase{"Ann\n1\n\n\n", "B", nullptr}, LetterCase{kTwoCards, "B", "B"},
-                                           LetterCase{kTwoCards, "7", "7"}, LetterCase{kTwoCards, "Ctrl+B", nullptr}));
+                         ::testing::Values(LetterCase{"Ann\n1\n\n\n", "B", nullptr},
+                                           LetterCase{kTwoCards, "B", "B"}, LetterCase{kTwoCards, "7", "7"},
+                                           LetterCase{kTwoCards, "Ctrl+B", nullptr}));
 
 TEST(CardList, ACardDroppedOnAButtonRunsItsActionOnThatCard) {
     Workspace ws;
-    // Ito, the second line, is dragged; the first line's Ann has a phone# that would dial.
+    // Ito, the second line, is dragged; the first line's Ann has a phone# that would dial. The press that
+    // begins a drag selects the line under it; no double-click action runs, so that what happens comes
+    // from the drops alone.
     const fs::path book = ws.WriteBook("book.ocf", "Ann\n555-0101\n\n\nIto, Kenji\n\n\n\n");
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, R"(click @MainWndClass/6/10 60 27
-drag @MainWndClass/6/10 60 27 @MainWndClass/7 25 25
+    ws.WriteIni(std::string(kNotFirstRun) + "[Buttons]\nDouble click=0\n");
+    const RunResult run = RunOrvcards(ws, R"(drag @MainWndClass/6/10 60 27 @MainWndClass/7 25 25
 dump
 key Enter
-click @MainWndClass/6/10 60 27
 drag @MainWndClass/6/10 60 27 @MainWndClass/100 25 25
 dump
 drag @MainWndClass/6/10 60 27 @MainWndClass/3 25 25
@@ -150,6 +153,7 @@ dump
     EXPECT_EQ(MessageBoxText(dumps[0]), "Ito, Kenji's phone number is unknown.");
     // Exit takes no card: the drop does nothing, and the program runs on.
     EXPECT_EQ(MessageBoxText(dumps[1]), "");
+    EXPECT_EQ(ListSelection(dumps[1]), 1);
     EXPECT_EQ(dumps[1].at("cursor"), "IDC_ARROW");
     EXPECT_EQ(MessageBoxText(dumps[2]), "Are you sure you want to delete entry with Ito, Kenji?");
 }
