@@ -1,4 +1,5 @@
 // BitBlt of a 1024 x 768 screen against memcpy of the same bytes, in the same run.
+// bench-libs: orv_gdi
 #include "windows.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // A 1024 x 768 screen of 8-point text (60 lines of 120 characters, glyphs cached) drawn with TextOut,
 // against the same glyphs rendered once by FreeType and blended straight into a buffer.
-// bench-libs: Freetype::Freetype
+// bench-libs: orv_gdi Freetype::Freetype
 #include "gdi/font.h"
 #include "windows.h"
 

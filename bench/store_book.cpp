@@ -2,7 +2,7 @@
 // does only the file work: reading the same file line by line with fgets into a 250-byte buffer,
 // and writing the same bytes with fwrite line by line. The load also reports the memory the
 // loaded book holds against its notes bytes plus 128 bytes a card.
-// bench-libs: orvstore
+// bench-libs: orvstore orvplatform_internals
 #include "kernel/memory_hooks.h"
 #include "store/book_file.h"
 #include "store/card_store.h"

@@ -5,7 +5,7 @@
 #include "kernel/memory_hooks.h"
 #include "store/book_file.h"
 #include "store/piece_reader.h"
-#include "store/store_snapshot.h"
+#include "store_snapshot.h"
 
 #include <unistd.h>
 

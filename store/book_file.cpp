@@ -3,22 +3,15 @@
 #include "store/card_store_state.h"
 #include "store/piece_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
-constexpr std::size_t kFileBuffer = 64 * 1024;
 constexpr int kFirstCards = 20;
 constexpr DWORD kFirstHeap = 2000; // 100 bytes for each of the first cards
 
@@ -234,15 +227,6 @@ int WriteCards(Writer& out) {
     return 1;
 }
 
-// The mode the finished book gets: the old file's, or what a new file gets under the umask.
-mode_t BookMode(const char* file_name) {
-    struct stat old {};
-    if (::stat(file_name, &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
@@ -289,49 +273,10 @@ int LoadBookFile(const char* file_name) {
     return result;
 }
 
-namespace {
-
-// The file the book's name leads to: a symbolic link is followed, so that the rename replaces the
-// book it points at rather than the link.
-std::string BookTarget(const char* file_name) {
-    char resolved[PATH_MAX];
-    struct stat link {};
-    if (::lstat(file_name, &link) == 0 && S_ISLNK(link.st_mode) && ::realpath(file_name, resolved))
-        return resolved;
-    return file_name;
-}
-
-} // namespace
-
-int SaveBookFile(const char* name) {
-    const std::string target = BookTarget(name);
-    const char* file_name = target.c_str();
-    // A book the user may not write stays as it is, although the rename below would replace it: the
-    // folder's permission allows that, whatever the file's own says.
-    if (::faccessat(AT_FDCWD, file_name, F_OK, AT_EACCESS) == 0 &&
-        ::faccessat(AT_FDCWD, file_name, W_OK, AT_EACCESS) != 0)
-        return -1;
-    std::string temp_name = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp_name.data());
-    if (fd < 0) return -1;
-    std::FILE* file = ::fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(temp_name.c_str());
-        return -1;
-    }
-    std::vector<char> buffer(kFileBuffer);
-    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
-
-    Writer out(file);
-    int result = WriteCards(out);
-    if (result == 1) {
-        const bool written =
-            out.ok() && std::fflush(file) == 0 && ::fchmod(fd, BookMode(file_name)) == 0 && ::fsync(fd) == 0;
-        if (!written) result = -1;
-    }
-    if (std::fclose(file) != 0 && result == 1) result = -1;
-    if (result == 1 && std::rename(temp_name.c_str(), file_name) != 0) result = -1;
-    if (result != 1) ::unlink(temp_name.c_str());
-    return result;
+int SaveBookFile(const char* file_name) {
+    return orv::WriteFileAtomically(file_name, [](std::FILE* file) {
+        Writer out(file);
+        const int result = WriteCards(out);
+        return result == 1 && !out.ok() ? -1 : result;
+    });
 }

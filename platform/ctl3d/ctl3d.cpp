@@ -6,8 +6,8 @@
 #include "ctl3d.h"
 #include "windows.h"
 
-#include "user/controls/control_common.h"
-#include "user/dialog_internal.h"
+#include "user/dialogs/dialog_internal.h"
+#include "user/stdctls/control_common.h"
 
 #include <map>
 #include <set>
@@ -15,8 +15,8 @@
 
 namespace {
 
-using orv::controls::Bevel;
-using orv::controls::FillColor;
+using orv::stdctls::Bevel;
+using orv::stdctls::FillColor;
 
 struct Treated {
     WNDPROC original = nullptr; // the window's own procedure, every message goes on to it
@@ -135,7 +135,7 @@ void Subclass(HWND hwnd, WNDPROC proc, bool dialog) {
 // Marks one control for the look; a field then draws its frame sunken, one pixel wider than its
 // border, so its frame is worked out again.
 void TreatControl(HWND control) {
-    orv::controls::SetThreeD(control, true);
+    orv::stdctls::SetThreeD(control, true);
     if (IsField(control))
         SetWindowPos(control, 0, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -148,8 +148,6 @@ void DialogCreated(HWND dialog, HINSTANCE instance) {
     if (wanted) Ctl3dSubclassDlg(dialog, CTL3D_ALL);
 }
 
-const bool g_hooked = (orv::dialog::SetDialogCreatedHook(DialogCreated), true);
-
 } // namespace
 
 BOOL Ctl3dRegister(HINSTANCE instance) {
@@ -160,6 +158,7 @@ BOOL Ctl3dRegister(HINSTANCE instance) {
 BOOL Ctl3dAutoSubclass(HINSTANCE instance) {
     if (!g_registered.count(instance)) return FALSE;
     g_auto.insert(instance);
+    orv::dialog::SetDialogCreatedHook(DialogCreated); // the dialogs made from now on take the look
     return TRUE;
 }
 

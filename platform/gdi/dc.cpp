@@ -111,8 +111,8 @@ int MemoryDevice::caps(const DeviceContext& dc, int index) {
         return index >= 0 && index < kCapsCount ? (*reference_)[static_cast<std::size_t>(index)] : 0;
     // Compatible with the screen: its figures when the window manager has set it, else the selected
     // bitmap's size at the screen's depth.
-    if (FindAs<Bitmap>(ScreenBitmap())) {
-        BitmapDevice display(ScreenBitmap());
+    if (FindAs<Bitmap>(DisplayBitmap())) {
+        BitmapDevice display(DisplayBitmap());
         return display.caps(dc, index);
     }
     switch (index) {

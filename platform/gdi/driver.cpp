@@ -21,7 +21,7 @@ std::map<std::string, DriverFactory>& Drivers() {
     return drivers;
 }
 
-HBITMAP& Screen() {
+HBITMAP& DisplayTarget() {
     static HBITMAP screen = 0;
     return screen;
 }
@@ -32,11 +32,11 @@ void RegisterDriver(const std::string& name, DriverFactory factory) {
     Drivers()[Lower(name)] = std::move(factory);
 }
 
-void SetScreenBitmap(HBITMAP screen) {
-    Screen() = screen;
+void SetDisplayBitmap(HBITMAP screen) {
+    DisplayTarget() = screen;
 }
-HBITMAP ScreenBitmap() {
-    return Screen();
+HBITMAP DisplayBitmap() {
+    return DisplayTarget();
 }
 
 } // namespace orv::gdi
@@ -47,8 +47,8 @@ HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void*) {
     if (!driver) return 0;
     const std::string name = Lower(driver);
     if (name == "display") {
-        if (!FindAs<Bitmap>(ScreenBitmap())) return 0;
-        return AddDC(std::make_unique<DeviceContext>(std::make_unique<BitmapDevice>(ScreenBitmap())));
+        if (!FindAs<Bitmap>(DisplayBitmap())) return 0;
+        return AddDC(std::make_unique<DeviceContext>(std::make_unique<BitmapDevice>(DisplayBitmap())));
     }
     auto it = Drivers().find(name);
     if (it == Drivers().end()) return 0;

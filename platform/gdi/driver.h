@@ -18,8 +18,8 @@ using DriverFactory =
 // that returns null makes CreateDC fail.
 void RegisterDriver(const std::string& name, DriverFactory factory);
 
-// The screen bitmap that CreateDC("DISPLAY", ...) draws on, set by the window manager.
-void SetScreenBitmap(HBITMAP screen);
-HBITMAP ScreenBitmap();
+// The bitmap that CreateDC("DISPLAY", ...) draws on: the screen, set by the window manager.
+void SetDisplayBitmap(HBITMAP screen);
+HBITMAP DisplayBitmap();
 
 } // namespace orv::gdi

@@ -26,6 +26,8 @@ using RopRow = void (*)(Px* dst, const Px* src, const Px* pattern, int count);
 
 RopFormula RopFormulaOf(std::uint8_t index);
 RopRow RopRowOf(std::uint8_t index);
+// "avx2" or "baseline": the row loops RopRowOf gives (the baseline ones with ORV_ROP_BASELINE set).
+const char* RopLoopsInUse();
 
 constexpr std::uint8_t RopIndex(DWORD rop) {
     return static_cast<std::uint8_t>((rop >> 16) & 0xFF);

@@ -9,9 +9,7 @@
 
 #include "winstyles.h"
 #include "wintypes.h"
-#if __has_include("winuser.h")
 #include "winuser.h"
-#endif
 
 // ---- The first private message of a class; control messages count from it. ----
 inline constexpr UINT ORV_WM_USER = 0x0400;

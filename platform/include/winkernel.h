@@ -3,6 +3,9 @@
 
 #include "wintypes.h"
 
+#include <cstdio>
+#include <functional>
+
 // Windows 3.10: the low byte is the major version, the next byte the minor version.
 DWORD GetVersion();
 
@@ -61,6 +64,21 @@ LPSTR lstrcpy(LPSTR destination, LPCSTR source);
 LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int length);
 LPSTR lstrcat(LPSTR destination, LPCSTR source);
 int lstrlen(LPCSTR text);
+
+// ---- Files -----------------------------------------------------------------------------------
+
+namespace orv {
+
+// Writes the file `name` as a whole or not at all. `write` fills a buffered stream that goes to a
+// temporary file beside the file (beside its target, when `name` is a symbolic link, which stays a
+// link); only when `write` answers 1 and every byte is on the disk does the temporary file replace the
+// old one, keeping its permission bits. Answers 1 when replaced; `write`'s own answer when it was not
+// 1; -1 when the user may not write the file, or the file system failed (the file could not be made,
+// a write, the flush or the rename failed, as on a full disk). Unless it answers 1 the old file is exactly as it was and no temporary
+// file is left.
+int WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write);
+
+} // namespace orv
 
 // ---- Profiles ----------------------------------------------------------------------------------
 //

@@ -12,8 +12,39 @@
 // 16-bit layout: GetWindowLong on an offset reads four bytes, GetWindowWord two.
 #pragma once
 
+#include "winmodule.h"
 #include "winstyles.h"
 #include "wintypes.h"
+
+// ---------------------------------------------------------------------------------------------------
+// Pictures from resources
+
+// The standard cursors and icons, loaded with instance 0. (Macros, as a pointer made from a number
+// cannot be a constant expression.)
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZE MAKEINTRESOURCE(32640)
+#define IDC_ICON MAKEINTRESOURCE(32641)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+
+// A new bitmap of the module's BITMAP resource (the caller deletes it), or 0.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
+// The module's ICON / CURSOR resource, or with instance 0 a standard IDI_ / IDC_ one. As in Windows,
+// every load of one resource answers the same handle, which belongs to the module and is not destroyed
+// by the caller. Its GDI name is the resource's name ("DRAG_CURSOR", "IDC_ARROW").
+HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 
 // ---------------------------------------------------------------------------------------------------
 // Structures

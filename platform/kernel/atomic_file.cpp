@@ -1,5 +1,7 @@
 #include "kernel/atomic_file.h"
 
+#include "winkernel.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,16 +15,10 @@
 namespace orv::kernel {
 namespace {
 
-bool WriteAll(int fd, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
+// Buffered writes of a large file go out in pieces this big.
+constexpr std::size_t kStreamBuffer = 64 * 1024;
 
+// The mode the new file gets: the old file's, or what a new file gets under the umask.
 mode_t ModeFor(const std::string& path) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
@@ -31,25 +27,53 @@ mode_t ModeFor(const std::string& path) {
     return 0666 & ~mask;
 }
 
-} // namespace
-
-bool ReplaceFileAtomically(const std::string& link_or_path, std::string_view content) {
-    // Through a symbolic link the file it points at is replaced, and the link stays.
-    std::string path = link_or_path;
+// The file a name leads to: through a symbolic link the file it points at is replaced, and the link
+// stays.
+std::string Target(const std::string& path) {
     struct stat link {};
     char resolved[PATH_MAX];
     if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::realpath(path.c_str(), resolved))
-        path = resolved;
-    std::string name = path + ".XXXXXX";
-    std::vector<char> temp(name.begin(), name.end());
-    temp.push_back('\0');
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.data(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.data());
-    return ok;
+        return resolved;
+    return path;
+}
+
+} // namespace
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
+    return WriteFileAtomically(path.c_str(), [content](std::FILE* out) {
+               return std::fwrite(content.data(), 1, content.size(), out) == content.size() ? 1 : -1;
+           }) == 1;
 }
 
 } // namespace orv::kernel
+
+int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write) {
+    const std::string path = kernel::Target(name);
+    // A file the user may not write stays as it is, although the rename below would replace it: the
+    // folder's permission allows that, whatever the file's own says.
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return -1;
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return -1;
+    std::FILE* out = ::fdopen(fd, "wb");
+    if (!out) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return -1;
+    }
+    std::vector<char> buffer(kernel::kStreamBuffer);
+    std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+
+    int result = write(out);
+    if (result == 1) {
+        const bool written = !std::ferror(out) && std::fflush(out) == 0 &&
+                             ::fchmod(fd, kernel::ModeFor(path)) == 0 && ::fsync(fd) == 0;
+        if (!written) result = -1;
+    }
+    if (std::fclose(out) != 0 && result == 1) result = -1;
+    if (result == 1 && std::rename(temp.c_str(), path.c_str()) != 0) result = -1;
+    if (result != 1) ::unlink(temp.c_str());
+    return result;
+}

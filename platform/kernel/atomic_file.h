@@ -1,6 +1,7 @@
-// Replacing a file as a whole: the new content goes to a temporary file in the same folder, which
-// is renamed over the old one only once every byte is written, flushed and closed. A reader sees
-// either the old file or the new one, never half of one, even if the process dies in between.
+// Replacing a file as a whole (declared for programs in winkernel.h: orv::WriteFileAtomically). The
+// new content goes to a temporary file in the same folder, which is renamed over the old one only once
+// every byte is written, flushed and on the disk. A reader sees either the old file or the new one,
+// never half of one, even if the process dies in between.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 // virtual clock it stays steady, so that screenshots of the same run look the same.
 #include "user/caret.h"
 
-#include "backend/backend.h"
+#include "user/host/host.h"
 
 #include "user/paint.h"
 #include "user/window.h"
@@ -46,7 +46,7 @@ void Draw() {
 }
 
 bool Blinks() {
-    return g_caret.owner && g_caret.hidden == 0 && !orv::backend::Current().virtual_clock();
+    return g_caret.owner && g_caret.hidden == 0 && !orv::host::Current().virtual_clock();
 }
 
 } // namespace

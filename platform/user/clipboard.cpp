@@ -1,7 +1,7 @@
 // The clipboard: CF_TEXT as a global memory block, as Windows keeps it, shared with the host's text
 // clipboard through the backend (UTF-8 there, Windows-1252 here). Other formats are kept but stay in
 // the process.
-#include "backend/backend.h"
+#include "user/host/host.h"
 #include "user/window.h"
 #include "winkernel.h"
 
@@ -147,7 +147,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
     b.data[format] = data;
     if (format == CF_TEXT && data) {
         b.pushed = ToUtf8(BlockText(data));
-        orv::backend::Current().set_clipboard_text(b.pushed);
+        orv::host::Current().set_clipboard_text(b.pushed);
     }
     return data;
 }
@@ -157,7 +157,7 @@ HANDLE GetClipboardData(UINT format) {
     if (!b.open) return 0;
     if (format == CF_TEXT || format == CF_OEMTEXT) {
         // Text copied in another program of the host replaces ours.
-        const std::string host = orv::backend::Current().clipboard_text();
+        const std::string host = orv::host::Current().clipboard_text();
         if (!host.empty() && host != b.pushed) {
             Drop(CF_TEXT);
             b.data[CF_TEXT] = TextBlock(FromUtf8(host));
@@ -173,7 +173,7 @@ HANDLE GetClipboardData(UINT format) {
 BOOL IsClipboardFormatAvailable(UINT format) {
     Clipboard& b = Board();
     if (format == CF_TEXT || format == CF_OEMTEXT) {
-        const std::string host = orv::backend::Current().clipboard_text();
+        const std::string host = orv::host::Current().clipboard_text();
         if (!host.empty() && host != b.pushed) return TRUE;
         format = CF_TEXT;
     }

@@ -1,9 +1,9 @@
-// The cursor shown on the screen. SetCursor only records it and tells the backend, which shows it as
+// The cursor shown on the screen. SetCursor only records it and tells the host, which shows it as
 // the host's cursor; the driver reports it by its resource name.
 #include "user/cursor.h"
-#include "backend/backend.h"
-#include "user/driver_hooks.h"
-#include "winmodule.h"
+#include "user/host/host.h"
+#include "user/host/inspection.h"
+#include "winuser.h"
 
 namespace orv::user {
 
@@ -36,7 +36,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
     const HCURSOR old = g_cursor;
     if (cursor != g_cursor) {
         g_cursor = cursor;
-        orv::backend::Current().set_cursor(CurrentCursor());
+        orv::host::Current().set_cursor(CurrentCursor());
     }
     return old;
 }
@@ -47,6 +47,6 @@ HCURSOR GetCursor() {
 
 int ShowCursor(BOOL show) {
     g_show_count += show ? 1 : -1;
-    orv::backend::Current().set_cursor(CurrentCursor());
+    orv::host::Current().set_cursor(CurrentCursor());
     return g_show_count;
 }

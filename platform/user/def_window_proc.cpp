@@ -1,7 +1,7 @@
 // DefWindowProc: what a window does with the messages its procedure passes on, as in Windows 3.1.
 #include "user/cursor.h"
 #include "user/desktop.h"
-#include "user/driver_hooks.h"
+
 #include "user/frame.h"
 #include "user/move_size.h"
 #include "user/paint.h"
@@ -152,11 +152,6 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wparam, LPARAM lparam) {
         break;
     case SC_MOUSEMENU:
         if (Menus().mouse_menu) Menus().mouse_menu(hwnd, static_cast<int>(wparam & 0x000F), pt);
-        break;
-    case SC_VSCROLL:
-    case SC_HSCROLL:
-        if (ScrollBars().track)
-            ScrollBars().track(hwnd, (wparam & 0xFFF0) == SC_VSCROLL ? kScrollVert : kScrollHorz, pt);
         break;
     case SC_KEYMENU:
         if (Menus().key_menu) Menus().key_menu(hwnd, LOWORD(lparam));

@@ -16,10 +16,6 @@ namespace orv::user {
 
 namespace {
 
-ScrollBarLayer& ScrollBarsLayer() {
-    return ScrollBars();
-}
-
 void Fill(HDC hdc, int l, int t, int r, int b, int color) {
     const RECT rc{l, t, r, b};
     FillRect(hdc, &rc, GetSysColorBrush(color));
@@ -134,8 +130,7 @@ void Borders(const Window& w, HDC hdc, int width, int height, bool active) {
     Fill(hdc, width - b, height - cy - 1, width, height - cy, COLOR_WINDOWFRAME);
 }
 
-// The frame's scroll bars: drawn by the scroll bar code when it is there, else plain (the arrow
-// buttons at the ends over the track).
+// The frame's scroll bars, plain: the arrow buttons at the ends over the track.
 void ScrollBars(HWND hwnd, HDC hdc) {
     Window* w = Find(hwnd);
     if (!w) return;
@@ -143,10 +138,6 @@ void ScrollBars(HWND hwnd, HDC hdc) {
     for (int bar : {kScrollVert, kScrollHorz}) {
         const RECT r = ScrollBarRect(hwnd, bar);
         if (RectEmpty(r)) continue;
-        if (ScrollBarsLayer().paint) {
-            ScrollBarsLayer().paint(hwnd, bar, hdc, r);
-            continue;
-        }
         Fill(hdc, r.left, r.top, r.right, r.bottom, COLOR_SCROLLBAR);
         if (bar == kScrollVert) {
             const int s = r.right - r.left;

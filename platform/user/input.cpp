@@ -2,7 +2,8 @@
 // are they hit-tested and routed (so a capture or activation that an earlier message caused applies to
 // the next one, as with a real mouse): WM_MOUSEACTIVATE and activation for a press on an inactive
 // window, WM_SETCURSOR, double clicks, WM_PARENTNOTIFY, the WH_MOUSE hook, then the message itself.
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 #include "user/queue.h"
 #include "user/window.h"
 #include "user/window_manager.h"

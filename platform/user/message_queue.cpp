@@ -1,9 +1,10 @@
 // The message queue: posted messages, input, WM_PAINT, WM_TIMER, WM_QUIT, retrieved in that order as
 // Windows does, and the wait that sleeps on host input, timers and watched descriptors when there is
 // nothing to retrieve. Modal loops are simply GetMessage loops inside a window procedure.
-#include "backend/backend.h"
 #include "user/caret.h"
-#include "user/driver_hooks.h"
+#include "user/host/host.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 #include "user/paint.h"
 #include "user/queue.h"
 #include "user/window.h"
@@ -98,7 +99,7 @@ int RunIdle() {
 
 int WaitTimeout(int idle_answer) {
     int timeout = idle_answer;
-    if (!backend::Current().virtual_clock()) {
+    if (!host::Current().virtual_clock()) {
         for (const long due : {NextTimerDue(), CaretBlinkDue()})
             if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
     }
@@ -115,12 +116,12 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
         if (!wait) {
             // PeekMessage never blocks; it lets watched descriptors deliver, though, so a modal phase
             // that polls (a print job's abort procedure) still hears the serial port.
-            backend::WaitForEvents(0);
+            host::WaitForEvents(0);
             if (Look(&m, hwnd, lo, hi, remove)) break;
             return false;
         }
         if (idle == 0) continue; // the hook did something and wants another look
-        backend::WaitForEvents(WaitTimeout(idle));
+        host::WaitForEvents(WaitTimeout(idle));
     }
     CallHooks(WH_GETMESSAGE, HC_ACTION, remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&m));
     if (msg) *msg = m;

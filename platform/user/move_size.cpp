@@ -1,6 +1,5 @@
 #include "user/move_size.h"
 
-#include "user/driver_hooks.h"
 #include "user/frame.h"
 #include "user/queue.h"
 #include "user/window.h"

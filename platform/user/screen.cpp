@@ -1,6 +1,7 @@
 // The screen bitmap that every window DC draws on, and telling the backend what changed.
-#include "backend/backend.h"
-#include "user/driver_hooks.h"
+#include "user/host/host.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 #include "user/paint.h"
 #include "user/window.h"
 #include "user/window_dc.h"
@@ -22,7 +23,7 @@ HBITMAP ScreenBitmap() {
     if (!g_screen) {
         const State& s = GetState();
         g_screen = CreateBitmap(s.screen_width, s.screen_height, 1, 32, nullptr);
-        orv::gdi::SetScreenBitmap(g_screen); // so CreateDC("DISPLAY") draws on the screen too
+        orv::gdi::SetDisplayBitmap(g_screen); // so CreateDC("DISPLAY") draws on the screen too
     }
     return g_screen;
 }
@@ -43,7 +44,7 @@ void PresentScreen() {
     if (RectEmpty(g_dirty)) return;
     const RECT dirty = g_dirty;
     g_dirty = RECT{0, 0, 0, 0};
-    backend::Current().present(dirty);
+    host::Current().present(dirty);
 }
 
 void SetScreenSize(int width, int height) {

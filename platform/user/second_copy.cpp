@@ -1,6 +1,6 @@
 #include "user/second_copy.h"
 
-#include "backend/backend.h"
+#include "user/host/host.h"
 #include "user/window.h"
 
 #include <cstdio>
@@ -133,13 +133,13 @@ bool ClaimFirstCopy(const std::string& program, const std::string& windows_dir) 
     if (g_claim.listen_fd >= 0 &&
         ::bind(g_claim.listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
         ::listen(g_claim.listen_fd, 4) == 0) {
-        g_claim.watch = backend::WatchFd(g_claim.listen_fd, POLLIN, [](int fd, short) { OnConnection(fd); });
+        g_claim.watch = host::WatchFd(g_claim.listen_fd, POLLIN, [](int fd, short) { OnConnection(fd); });
     }
     return true;
 }
 
 void ReleaseCopyClaim() {
-    if (g_claim.watch) backend::UnwatchFd(g_claim.watch);
+    if (g_claim.watch) host::UnwatchFd(g_claim.watch);
     if (g_claim.listen_fd >= 0) {
         ::close(g_claim.listen_fd);
         ::unlink(g_claim.socket_path.c_str());
@@ -165,8 +165,12 @@ HWND FindWindowOfFirstCopy(const char* class_name, const char* caption) {
             strcasecmp(cls.c_str(), class_name) != 0)
             continue;
         if (caption && text != caption) continue;
-        for (auto& [stand_in, r] : StandIns())
-            if (r == remote) DestroyWindow(stand_in); // a fresh look each time
+        // A fresh look each time. Destroying a stand-in erases it from the map, so gather them first.
+        std::vector<HWND> stale;
+        for (const auto& [stand_in, r] : StandIns())
+            if (r == remote) stale.push_back(stand_in);
+        for (HWND stand_in : stale)
+            DestroyWindow(stand_in);
         auto w = std::make_unique<Window>();
         auto c = std::make_shared<WindowClass>();
         c->name = cls;

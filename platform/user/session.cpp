@@ -1,7 +1,7 @@
 // The end of the host session (or the host window closed): every top-level window is asked with
 // WM_QUERYENDSESSION; when all agree they hear WM_ENDSESSION(TRUE) and the message loop ends, else
 // those asked hear WM_ENDSESSION(FALSE) and the program goes on.
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
 #include "user/window.h"
 
 namespace orv::user {

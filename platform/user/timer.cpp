@@ -1,8 +1,8 @@
 // Timers and the clock. WM_TIMER is made when the queue has nothing better, as in Windows: a timer that
 // fell due several times while the program was busy gives one message, and is rearmed from the moment
 // that message is taken. Headless, the clock is virtual and moves only through AdvanceClock.
-#include "backend/backend.h"
-#include "user/driver_hooks.h"
+#include "user/host/host.h"
+#include "user/host/inspection.h"
 #include "user/queue.h"
 #include "user/window.h"
 
@@ -44,7 +44,7 @@ bool Due(const Timer& t, DWORD now) {
 } // namespace
 
 DWORD Now() {
-    return (backend::Current().virtual_clock() ? 0 : RealElapsed()) + g_offset;
+    return (host::Current().virtual_clock() ? 0 : RealElapsed()) + g_offset;
 }
 
 long NextTimerDue() {

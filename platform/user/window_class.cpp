@@ -1,8 +1,10 @@
 // Window classes: RegisterClass and friends. A class is found by name, letter case ignored: first among
 // the classes of the instance asking, then among global classes (CS_GLOBALCLASS, which any module may
 // use, as orvctls's classes are used by the program), then among the platform's own.
+#include "user/dialogs/dialog_internal.h"
 #include "user/extra_bytes.h"
 #include "user/proc_value.h"
+#include "user/stdctls/stdctls.h"
 #include "user/window.h"
 
 #include <cstring>
@@ -12,8 +14,24 @@ namespace orv::user {
 
 namespace {
 
+// The system's global classes, there before any program looks a class up.
+void RegisterSystemClasses() {
+    stdctls::RegisterButtonClass();
+    stdctls::RegisterStaticClass();
+    stdctls::RegisterEditClass();
+    stdctls::RegisterListBoxClass();
+    stdctls::RegisterComboBoxClass();
+    stdctls::RegisterScrollBarClass();
+    dialog::RegisterDialogClass();
+}
+
 std::vector<std::shared_ptr<WindowClass>>& Classes() {
     static std::vector<std::shared_ptr<WindowClass>> classes;
+    static bool system_registered = false;
+    if (!system_registered) {
+        system_registered = true; // before registering: RegisterClass comes back here
+        RegisterSystemClasses();
+    }
     return classes;
 }
 

@@ -2,13 +2,18 @@
 #include "user/window_menu.h"
 
 #include "user/frame.h"
+#include "user/menus/menu_window.h"
 #include "user/paint.h"
 #include "user/window.h"
 
 namespace orv::user {
 
 MenuLayer& Menus() {
-    static MenuLayer layer;
+    static MenuLayer layer = [] {
+        MenuLayer l;
+        menu::ConnectMenuLayer(l);
+        return l;
+    }();
     return layer;
 }
 

@@ -1,5 +1,5 @@
-// The menu layer plugs into the window manager through this table, filled at static-init time by the
-// menu code. With the table empty a window has no menu bar and the menu keys do nothing.
+// The window manager reaches the menus through this table, which the menu code fills on its first
+// use (menu::ConnectMenuLayer), so that the window code needs none of the menus' own headers.
 #pragma once
 
 #include "winuser.h"

@@ -1,15 +1,10 @@
-// The frame's scroll bars: the table the scroll bar code fills, and where the bars lie.
+// Where the frame's scroll bars lie.
 #include "user/window_scrollbars.h"
 
 #include "user/frame.h"
 #include "user/window.h"
 
 namespace orv::user {
-
-ScrollBarLayer& ScrollBars() {
-    static ScrollBarLayer layer;
-    return layer;
-}
 
 RECT ScrollBarRect(HWND hwnd, int bar) {
     Window* w = Find(hwnd);

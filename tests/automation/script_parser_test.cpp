@@ -1,5 +1,5 @@
 // The script language: arguments, selectors, key names and commands, each from a table of cases.
-#include "backend/script_command.h"
+#include "backend/automation/script_command.h"
 #include <windows.h>
 
 #include <gtest/gtest.h>

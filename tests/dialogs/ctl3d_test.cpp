@@ -3,7 +3,7 @@
 #include "dialog_fixture.h"
 
 #include "gdi/surface.h"
-#include "user/driver_hooks.h"
+#include "user/host/inspection.h"
 
 namespace {
 

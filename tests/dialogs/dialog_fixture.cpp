@@ -1,6 +1,7 @@
 #include "dialog_fixture.h"
 
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "user/dialog_navigation.h"
+#include "user/dialogs/dialog_navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The dialog keyboard and mouse as a user drives them: the small dialog program run headless under
 // scripts of the automation driver, its answer checked in what it printed and in the driver's dumps.
-#include "../automation/run_program.h"
+#include "run_program.h"
 
 #include <gtest/gtest.h>
 

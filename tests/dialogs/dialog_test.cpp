@@ -3,8 +3,9 @@
 // the item functions.
 #include "dialog_fixture.h"
 
-#include "user/dialog_units.h"
-#include "user/driver_hooks.h"
+#include "user/dialogs/dialog_units.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,8 @@
 // and the windows a task-modal box disables.
 #include "windows.h"
 
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include "windows.h"
 
 #include "gdi/surface.h"
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 
 #include <gtest/gtest.h>
 

@@ -63,13 +63,13 @@ TEST(Devices, RegisteredDriverReusesTheDc) {
 TEST(Devices, DisplayDrawsOnTheScreenBitmap) {
     Canvas screen(4, 2);
     EXPECT_EQ(CreateDC("DISPLAY", nullptr, nullptr, nullptr), 0); // no screen yet
-    orv::gdi::SetScreenBitmap(screen.bitmap);
+    orv::gdi::SetDisplayBitmap(screen.bitmap);
     HDC dc = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
     ASSERT_NE(dc, 0);
     PatBlt(dc, 1, 0, 2, 1, BLACKNESS);
     EXPECT_EQ(screen.rows()[0], ".##.");
     DeleteDC(dc);
-    orv::gdi::SetScreenBitmap(0);
+    orv::gdi::SetDisplayBitmap(0);
 }
 
 TEST(Devices, IconFromResourcePixels) {

@@ -4,6 +4,8 @@
 #include "gdi/rop.h"
 
 #include <array>
+#include <cstdlib>
+#include <random>
 #include <vector>
 
 namespace {
@@ -32,6 +34,45 @@ TEST(RasterOps, EveryCodeFollowsItsTruthTable) {
     }
     DeleteObject(brush);
     DeleteObject(pattern);
+}
+
+// Every code over a long colour row, so that the vector loops and their tails both run, against the
+// code's formula applied pixel by pixel. The test command runs this once with the loops built for the
+// processor and once with the baseline ones (ORV_ROP_BASELINE).
+TEST(RasterOps, RowLoopsAgreeWithTheFormulas) {
+    if (std::getenv("ORV_ROP_BASELINE")) {
+        EXPECT_STREQ(orv::gdi::RopLoopsInUse(), "baseline");
+    }
+    constexpr int kWidth = 67;
+    std::mt19937 random(7);
+    auto colour = [&] { return static_cast<COLORREF>(random() & 0x00FFFFFF); };
+    const COLORREF pattern_colour = colour();
+    HBRUSH brush = CreateSolidBrush(pattern_colour);
+    Canvas src(kWidth, 1);
+    std::vector<COLORREF> source(kWidth), dest(kWidth);
+    for (int x = 0; x < kWidth; ++x) {
+        source[x] = colour();
+        dest[x] = colour();
+        SetPixel(src.dc, x, 0, source[x]);
+    }
+    // Pixels are 0x00RRGGBB inside; COLORREF is 0x00BBGGRR.
+    auto px = [](COLORREF c) {
+        return static_cast<orv::gdi::Px>(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    };
+    for (int code = 0; code < 256; ++code) {
+        Canvas dst(kWidth, 1);
+        for (int x = 0; x < kWidth; ++x)
+            SetPixel(dst.dc, x, 0, dest[x]);
+        HGDIOBJ old = SelectObject(dst.dc, brush);
+        ASSERT_TRUE(BitBlt(dst.dc, 0, 0, kWidth, 1, src.dc, 0, 0, static_cast<DWORD>(code) << 16));
+        SelectObject(dst.dc, old);
+        const auto formula = orv::gdi::RopFormulaOf(static_cast<std::uint8_t>(code));
+        for (int x = 0; x < kWidth; ++x) {
+            const orv::gdi::Px want = formula(px(pattern_colour), px(source[x]), px(dest[x])) & 0x00FFFFFF;
+            ASSERT_EQ(px(dst.at(x, 0)), want) << "code 0x" << std::hex << code << " pixel " << std::dec << x;
+        }
+    }
+    DeleteObject(brush);
 }
 
 struct ColourCase {

@@ -1,6 +1,6 @@
 // Menu geometry with a font of 8-pixel characters: bar rows and wrapping, pop-up columns, hit tests
 // and pop-up placement at the screen's edges.
-#include "user/menu_layout.h"
+#include "user/menus/menu_layout.h"
 
 #include "windows.h"
 

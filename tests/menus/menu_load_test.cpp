@@ -1,5 +1,5 @@
 // Menus loaded from a module's compiled MENU resources keep the items, ids and states written.
-#include "user/menu_query.h"
+#include "user/menus/menu_query.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,11 @@
 // highlighted, grayed text, the check mark and the accelerator column. The screen is written as PNG beside
 // the tests (menu_open.png) for a reviewer to look at.
 #include "gdi/surface.h"
-#include "user/driver_hooks.h"
-#include "user/menu_font.h"
-#include "user/menu_layout.h"
-#include "user/menu_query.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
+#include "user/menus/menu_font.h"
+#include "user/menus/menu_layout.h"
+#include "user/menus/menu_query.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>

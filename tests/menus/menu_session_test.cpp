@@ -1,9 +1,10 @@
 // Menu sessions driven as a user drives them: keys and mouse input injected while the program's loop
 // (and the menu's own loop) runs, then the commands the window got, and what it heard before.
-#include "user/driver_hooks.h"
-#include "user/menu_bar.h"
-#include "user/menu_query.h"
-#include "user/menu_window.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
+#include "user/menus/menu_bar.h"
+#include "user/menus/menu_query.h"
+#include "user/menus/menu_window.h"
 #include "windows.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The system menu's items and their states for each kind and state of window.
-#include "user/menu_system.h"
+#include "user/menus/menu_system.h"
 
 #include "windows.h"
 

@@ -1,4 +1,4 @@
-#include "user/menu_text.h"
+#include "user/menus/menu_text.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,8 @@
 
 #include "gdi/surface.h"
 #include "kernel/windows_directory.h"
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 
 namespace test {
 

@@ -7,7 +7,7 @@
 
 #include "gdi/surface.h"
 #include "host.h"
-#include "user/driver_hooks.h"
+#include "user/host/inspection.h"
 
 namespace {
 

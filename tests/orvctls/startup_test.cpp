@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "backend/entry.h"
+#include "backend/entry/entry.h"
 #include "orvctls.h"
 
 namespace {

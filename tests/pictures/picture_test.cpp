@@ -199,7 +199,7 @@ TEST(Pictures, EveryPictureFileIsOneOfTheResources) {
     }
     const fs::path root = ORV_TEST_SOURCE_DIR;
     int files = 0;
-    for (const char* folder : {"resources/pictures", "controls/pictures", "platform/resources"})
+    for (const char* folder : {"resources/pictures", "controls/pictures", "platform/user/resources"})
         for (const fs::directory_entry& entry : fs::directory_iterator(root / folder)) {
             if (entry.path().extension() != ".xpm") continue;
             ++files;

@@ -15,8 +15,8 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "store/card_store.h"
-#include "user/controls/listbox_items.h"
-#include "user/driver_hooks.h"
+#include "user/stdctls/listbox_items.h"
+#include "user/host/input.h"
 
 #include <automation.h>
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ protected:
         }
         if (IsWindow(g_windows.main)) DestroyWindow(g_windows.main);
         test::Pump();
-        orv::controls::SetListBoxCapacity(capacity_);
+        orv::stdctls::SetListBoxCapacity(capacity_);
         fs::remove(WindowsDirectory() / "orvcards.ini");
         fs::remove(book_);
     }
@@ -121,7 +121,7 @@ protected:
     }
 
     fs::path book_ = WindowsDirectory() / "book.ocf";
-    std::size_t capacity_ = orv::controls::ListBoxCapacity();
+    std::size_t capacity_ = orv::stdctls::ListBoxCapacity();
 };
 
 // ---- Settings ----
@@ -176,7 +176,7 @@ TEST_F(Program, SettingsAreReadWithTheirRules) {
 
 TEST_F(Program, AListWithoutRoomShowsTheCardsItCanHold) {
     // Each line of "Card 01,   555-0101,   home" costs its 27 characters, a zero and 8 bytes: room for 3.
-    orv::controls::SetListBoxCapacity(3 * 36);
+    orv::stdctls::SetListBoxCapacity(3 * 36);
     std::string book;
     for (int i = 1; i <= 11; ++i)
         book += "Card " + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n555-01" +

@@ -1,8 +1,9 @@
 // Input behaviour: capture, disabled windows, the mouse hook, double clicks, keyboard closing, timers
 // on the virtual clock, subclassing, and moving and sizing with the mouse.
-#include "backend/backend.h"
 #include "message_log.h"
-#include "user/driver_hooks.h"
+#include "user/host/host.h"
+#include "user/host/input.h"
+#include "user/host/inspection.h"
 
 #include <gtest/gtest.h>
 
@@ -546,10 +547,10 @@ TEST(Clipboard, TextGoesToTheHostInUtf8AndComesBackInWindows1252) {
     EXPECT_TRUE(EmptyClipboard());
     EXPECT_EQ(SetClipboardData(CF_TEXT, h), h);
     CloseClipboard();
-    EXPECT_EQ(orv::backend::Current().clipboard_text(), "caf\xc3\xa9\xe2\x82\xac");
+    EXPECT_EQ(orv::host::Current().clipboard_text(), "caf\xc3\xa9\xe2\x82\xac");
     EXPECT_EQ(ClipboardText(), "caf\xe9\x80");
     // A copy made in another program of the host.
-    orv::backend::Current().set_clipboard_text("na\xc3\xafve\nline");
+    orv::host::Current().set_clipboard_text("na\xc3\xafve\nline");
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
     EXPECT_EQ(ClipboardText(), "na\xefve\r\nline");
 }

@@ -116,33 +116,62 @@ std::string Compare(std::span<const Expected> expected) {
     return out;
 }
 
+struct MessageNameEntry {
+    UINT msg;
+    const char* name;
+};
+
+constexpr MessageNameEntry kMessageNames[] = {
+    {WM_CREATE, "WM_CREATE"},
+    {WM_DESTROY, "WM_DESTROY"},
+    {WM_MOVE, "WM_MOVE"},
+    {WM_SIZE, "WM_SIZE"},
+    {WM_ACTIVATE, "WM_ACTIVATE"},
+    {WM_SETFOCUS, "WM_SETFOCUS"},
+    {WM_KILLFOCUS, "WM_KILLFOCUS"},
+    {WM_ENABLE, "WM_ENABLE"},
+    {WM_SETTEXT, "WM_SETTEXT"},
+    {WM_CLOSE, "WM_CLOSE"},
+    {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+    {WM_ACTIVATEAPP, "WM_ACTIVATEAPP"},
+    {WM_CANCELMODE, "WM_CANCELMODE"},
+    {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"},
+    {WM_GETMINMAXINFO, "WM_GETMINMAXINFO"},
+    {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+    {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+    {WM_NCCREATE, "WM_NCCREATE"},
+    {WM_NCDESTROY, "WM_NCDESTROY"},
+    {WM_NCCALCSIZE, "WM_NCCALCSIZE"},
+    {WM_NCACTIVATE, "WM_NCACTIVATE"},
+    {WM_KEYDOWN, "WM_KEYDOWN"},
+    {WM_KEYUP, "WM_KEYUP"},
+    {WM_CHAR, "WM_CHAR"},
+    {WM_SYSKEYDOWN, "WM_SYSKEYDOWN"},
+    {WM_SYSKEYUP, "WM_SYSKEYUP"},
+    {WM_SYSCHAR, "WM_SYSCHAR"},
+    {WM_COMMAND, "WM_COMMAND"},
+    {WM_SYSCOMMAND, "WM_SYSCOMMAND"},
+    {WM_TIMER, "WM_TIMER"},
+    {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+    {WM_LBUTTONUP, "WM_LBUTTONUP"},
+    {WM_LBUTTONDBLCLK, "WM_LBUTTONDBLCLK"},
+    {WM_RBUTTONDOWN, "WM_RBUTTONDOWN"},
+    {WM_RBUTTONUP, "WM_RBUTTONUP"},
+    {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
+    {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"},
+    {WM_NCLBUTTONUP, "WM_NCLBUTTONUP"},
+    {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK"},
+    {WM_NCRBUTTONDOWN, "WM_NCRBUTTONDOWN"},
+    {WM_QUERYOPEN, "WM_QUERYOPEN"},
+    {WM_CHILDACTIVATE, "WM_CHILDACTIVATE"},
+};
+
 const char* MessageName(UINT msg) {
-    switch (msg) {
-#define NAME(m)                                                                                              \
-    case m: return #m;
-        NAME(WM_CREATE)
-        NAME(WM_DESTROY)
-        NAME(WM_MOVE)
-        NAME(WM_SIZE)
-        NAME(WM_ACTIVATE)
-        NAME(WM_SETFOCUS)
-        NAME(WM_KILLFOCUS) NAME(WM_ENABLE) NAME(WM_SETTEXT) NAME(WM_CLOSE) NAME(WM_SHOWWINDOW)
-            NAME(WM_ACTIVATEAPP) NAME(WM_CANCELMODE) NAME(WM_MOUSEACTIVATE) NAME(WM_GETMINMAXINFO)
-                NAME(WM_WINDOWPOSCHANGING) NAME(WM_WINDOWPOSCHANGED) NAME(WM_NCCREATE) NAME(WM_NCDESTROY)
-                    NAME(WM_NCCALCSIZE) NAME(WM_NCACTIVATE) NAME(WM_KEYDOWN) NAME(WM_KEYUP) NAME(WM_CHAR)
-                        NAME(WM_SYSKEYDOWN) NAME(WM_SYSKEYUP) NAME(WM_SYSCHAR) NAME(WM_COMMAND)
-                            NAME(WM_SYSCOMMAND) NAME(WM_TIMER) NAME(WM_LBUTTONDOWN) NAME(WM_LBUTTONUP)
-                                NAME(WM_LBUTTONDBLCLK) NAME(WM_RBUTTONDOWN) NAME(WM_RBUTTONUP)
-                                    NAME(WM_PARENTNOTIFY) NAME(WM_NCLBUTTONDOWN) NAME(WM_NCLBUTTONUP)
-                                        NAME(WM_NCLBUTTONDBLCLK) NAME(WM_NCRBUTTONDOWN) NAME(WM_QUERYOPEN)
-                                            NAME(WM_CHILDACTIVATE)
-#undef NAME
-                                                default : {
-            static char buf[16];
-            std::snprintf(buf, sizeof buf, "%#06x", msg);
-            return buf;
-        }
-    }
+    for (const MessageNameEntry& e : kMessageNames)
+        if (e.msg == msg) return e.name;
+    static char buf[16];
+    std::snprintf(buf, sizeof buf, "%#06x", msg);
+    return buf;
 }
 
 } // namespace test

@@ -2,7 +2,7 @@
 // brush erasing the client area, and a minimized window as an icon with its title on the desktop.
 #include "gdi/surface.h"
 #include "message_log.h"
-#include "user/driver_hooks.h"
+#include "user/host/inspection.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,16 @@ using namespace test;
 
 namespace {
 
+// The first copy's process, killed and reaped however the test ends, so that it never outlives it.
+struct ChildProcess {
+    pid_t pid = -1;
+    ~ChildProcess() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
 TEST(SecondCopy, FindsTheFirstCopysWindowAndRestoresIt) {
     char tmpl[] = "/tmp/orv-second-copy-XXXXXX";
     ASSERT_TRUE(mkdtemp(tmpl));
@@ -24,10 +34,12 @@ TEST(SecondCopy, FindsTheFirstCopysWindowAndRestoresIt) {
 
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
+    ChildProcess first;
+    first.pid = fork();
+    ASSERT_GE(first.pid, 0);
+    if (first.pid == 0) {
         // The first copy: its main window minimized, its loop serving the later copy.
+        close(ready[0]);
         if (!orv::user::ClaimFirstCopy("copytest", windows_dir)) _exit(2);
         const HWND main = CreateWindow("Recorder", "First Copy", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
                                        300, 200, 0, 0, 0, nullptr);
@@ -38,8 +50,12 @@ TEST(SecondCopy, FindsTheFirstCopysWindowAndRestoresIt) {
             DispatchMessage(&m);
         _exit(0);
     }
+    // Only the child writes: a child that dies before it is ready ends the read instead of blocking it.
+    close(ready[1]);
     char c;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    const ssize_t got = read(ready[0], &c, 1);
+    close(ready[0]);
+    ASSERT_EQ(got, 1) << "the first copy did not start";
 
     EXPECT_FALSE(orv::user::ClaimFirstCopy("copytest", windows_dir));
     const HWND stand_in = FindWindow("recorder", "First Copy"); // class names ignore letter case
@@ -54,13 +70,12 @@ TEST(SecondCopy, FindsTheFirstCopysWindowAndRestoresIt) {
     EXPECT_FALSE(IsIconic(again)); // the first copy restored it
     EXPECT_EQ(FindWindow("Recorder", "No Such Caption"), 0);
 
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
+    kill(first.pid, SIGKILL);
+    waitpid(first.pid, nullptr, 0);
+    first.pid = -1;
     orv::user::ReleaseCopyClaim();
     EXPECT_TRUE(orv::user::ClaimFirstCopy("copytest", windows_dir)); // the lock died with its holder
     orv::user::ReleaseCopyClaim();
-    close(ready[0]);
-    close(ready[1]);
     std::system(("rm -rf " + runtime).c_str());
 }
 

@@ -1,7 +1,7 @@
 // The messages windows hear, in Windows' order, when they are created, shown, activated, minimized,
 // maximized, restored and destroyed.
 #include "message_log.h"
-#include "user/driver_hooks.h"
+#include "user/host/input.h"
 
 #include <gtest/gtest.h>
 

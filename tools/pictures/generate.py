@@ -30,7 +30,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 GROUPS = [
     ('resources/pictures', {**icons.PICTURES, **buttons.PICTURES, **cursors.PICTURES}),
     ('controls/pictures', library.PICTURES),
-    ('platform/resources', standard.PICTURES),
+    ('platform/user/resources', standard.PICTURES),
 ]
 
 GREY = PALETTE['l']

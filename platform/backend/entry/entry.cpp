@@ -1,0 +1,187 @@
+#include "backend/entry/entry.h"
+
+#include "automation.h"
+
+#include "backend/entry/termination.h"
+#include "backend/sdl/sdl_host.h"
+#include "kernel/windows_directory.h"
+#include "user/host/host.h"
+#include "user/host/input.h"
+#include "user/second_copy.h"
+#include "user/system_colors.h"
+#include "winkernel.h"
+#include "winmodule.h"
+#include "winuser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace orv {
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string config;
+    std::string script;
+    int width = 1024;
+    int height = 768;
+    int scale = 0;
+    std::string command_line; // the program's own arguments, joined by blanks
+};
+
+const char* Name(const char* argv0) {
+    const char* slash = std::strrchr(argv0, '/');
+    return slash ? slash + 1 : argv0;
+}
+
+void Usage(FILE* out, const char* name) {
+    std::fprintf(
+        out,
+        "usage: %s [--headless] [--config DIR] [--script FILE] [--screen WxH] [--scale N] [ARGUMENTS...]\n"
+        "  --headless      run without a display (a virtual screen and clock)\n"
+        "  --config DIR    the Windows directory with WIN.INI (default ~/.config/orvcards)\n"
+        "  --script FILE   play the commands of FILE ('-': standard input) as the user\n"
+        "  --screen WxH    the size of the virtual screen (default 1024x768)\n"
+        "  --scale N       host pixels per screen pixel (default from the display)\n"
+        "  --help, --version\n"
+        "What follows the options is the program's command line.\n",
+        name);
+}
+
+bool ParseSize(const char* text, int& w, int& h) {
+    char x = 0;
+    int consumed = 0;
+    if (std::sscanf(text, "%d%c%d%n", &w, &x, &h, &consumed) != 3 || (x != 'x' && x != 'X')) return false;
+    return text[consumed] == '\0' && w >= 320 && h >= 200 && w <= 8192 && h <= 8192;
+}
+
+// 0 to go on, else the exit status plus one (3: a usage mistake, exit status 2).
+int Parse(int argc, char** argv, Options& o) {
+    const char* name = Name(argv[0]);
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* option) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: %s needs a value\n", name, option);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (a == "--help") {
+            Usage(stdout, name);
+            return 1;
+        }
+        if (a == "--version") {
+            std::printf("%s (platform %d.%d)\n", name, LOBYTE(static_cast<WORD>(GetVersion())),
+                        HIBYTE(static_cast<WORD>(GetVersion())));
+            return 1;
+        }
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--config") {
+            const char* v = value("--config");
+            if (!v) return 3;
+            o.config = v;
+        } else if (a == "--script") {
+            const char* v = value("--script");
+            if (!v) return 3;
+            o.script = v;
+        } else if (a == "--screen") {
+            const char* v = value("--screen");
+            if (!v) return 3;
+            if (!ParseSize(v, o.width, o.height)) {
+                std::fprintf(stderr, "%s: --screen wants WIDTHxHEIGHT, such as 1024x768\n", name);
+                return 3;
+            }
+        } else if (a == "--scale") {
+            const char* v = value("--scale");
+            if (!v) return 3;
+            char* end = nullptr;
+            const long n = std::strtol(v, &end, 10);
+            if (!end || *end || n < 1 || n > 8) {
+                std::fprintf(stderr, "%s: --scale wants a whole number from 1 to 8\n", name);
+                return 3;
+            }
+            o.scale = static_cast<int>(n);
+        } else if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            std::fprintf(stderr, "%s: unknown option %s\n", name, a.c_str());
+            Usage(stderr, name);
+            return 3;
+        } else {
+            break; // the program's command line begins here
+        }
+    }
+    for (; i < argc; ++i) {
+        if (!o.command_line.empty()) o.command_line += ' ';
+        o.command_line += argv[i];
+    }
+    return 0;
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+bool StartHost(const Options& o, const char* name) {
+    std::unique_ptr<host::Host> h;
+    if (o.headless) {
+        h = host::MakeHeadless();
+    } else if (!HasDisplay()) {
+        std::fprintf(stderr, "%s: there is no display here; run it with --headless\n", name);
+        return false;
+    } else {
+        h = sdl::MakeSdlHost();
+    }
+    if (!h || !h->start(host::Options{o.width, o.height, o.scale})) return false;
+    host::Install(std::move(h));
+    return true;
+}
+
+} // namespace
+
+int PlatformMain(int argc, char** argv, WinMainProc win_main) {
+    Options o;
+    if (const int r = Parse(argc, argv, o)) return r - 1;
+    const char* name = Name(argv[0]);
+
+    const std::string dir = o.config.empty() ? kernel::DefaultWindowsDirectory() : o.config;
+    if (!kernel::SetWindowsDirectory(dir)) {
+        std::fprintf(stderr, "%s: cannot make the Windows directory %s\n", name, dir.c_str());
+        return 1;
+    }
+    user::SetScreenSize(o.width, o.height);
+    if (!StartHost(o, name)) return 1;
+    CatchTermination();
+    user::LoadSysColors();
+
+    if (!o.script.empty()) {
+        std::string error;
+        if (!automation::StartScript(o.script, error)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            return 3;
+        }
+    }
+    if (!RunLibraryStartups()) return 1;
+    if (!win_main) {
+        std::fprintf(stderr, "%s: no WinMain to run\n", name);
+        return 1;
+    }
+    // Another copy of this program for this user and Windows directory: WinMain hears of it through
+    // its previous instance, as in Windows (its value only says "there is one").
+    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory());
+    const HINSTANCE previous = first ? 0 : ProgramInstance();
+    std::string command_line = o.command_line;
+    return win_main(ProgramInstance(), previous, command_line.data(), SW_SHOWNORMAL);
+}
+
+} // namespace orv

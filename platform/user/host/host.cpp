@@ -1,0 +1,91 @@
+#include "user/host/host.h"
+
+#include "gdi/surface.h"
+#include "user/host/inspection.h"
+
+#include <poll.h>
+#include <string>
+
+namespace orv::host {
+
+namespace {
+
+std::unique_ptr<Host>& Slot() {
+    static std::unique_ptr<Host> host;
+    return host;
+}
+
+struct Watch {
+    int id;
+    int fd;
+    short events;
+    FdCallback callback;
+};
+
+std::vector<Watch>& Watches() {
+    static std::vector<Watch> watches;
+    return watches;
+}
+
+int g_next_watch = 1;
+
+} // namespace
+
+Host& Current() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = MakeHeadless();
+        slot->start(Options{});
+    }
+    return *slot;
+}
+
+void Install(std::unique_ptr<Host> host) {
+    Slot() = std::move(host);
+}
+
+int WatchFd(int fd, short events, FdCallback callback) {
+    const int id = g_next_watch++;
+    Watches().push_back(Watch{id, fd, events, std::move(callback)});
+    return id;
+}
+
+void UnwatchFd(int id) {
+    auto& w = Watches();
+    std::erase_if(w, [id](const Watch& x) { return x.id == id; });
+}
+
+void WaitForEvents(int timeout_ms) {
+    std::vector<pollfd> fds;
+    std::vector<int> ids;
+    for (const Watch& w : Watches()) {
+        fds.push_back(pollfd{w.fd, w.events, 0});
+        ids.push_back(w.id);
+    }
+    Current().wait(timeout_ms, fds);
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        if (!fds[i].revents) continue;
+        // A callback may unwatch descriptors, so look each one up again.
+        for (const Watch& w : Watches()) {
+            if (w.id != ids[i]) continue;
+            FdCallback cb = w.callback;
+            cb(fds[i].fd, fds[i].revents);
+            break;
+        }
+    }
+}
+
+Pixels ScreenPixels() {
+    const gdi::PixelView screen = gdi::BitmapPixels(user::ScreenBitmap());
+    return Pixels{screen.data, screen.width, screen.height, screen.stride_in_pixels};
+}
+
+bool GetCursorPicture(HCURSOR cursor, CursorPicture& picture) {
+    const gdi::IconInfo* info = gdi::IconData(cursor);
+    if (!info) return false;
+    picture = CursorPicture{info->width, info->height, info->hot_spot, info->and_mask.data(),
+                            info->xor_image.data()};
+    return true;
+}
+
+} // namespace orv::host
