@@ -15,8 +15,8 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "store/card_store.h"
-#include "user/stdctls/listbox_items.h"
 #include "user/host/input.h"
+#include "user/stdctls/listbox_items.h"
 
 #include <automation.h>
 #include <gtest/gtest.h>
@@ -170,6 +170,30 @@ TEST_F(Program, SettingsAreReadWithTheirRules) {
         ReadSettings(SW_SHOW);
         EXPECT_TRUE(c.holds()) << c.what;
     }
+}
+
+// ---- Failures at the start ----
+
+TEST_F(Program, AProgramThatCannotStartSaysSoAndEndsWithStatusOne) {
+    // The classes are taken (by this test's own start of the program): WinMain stops at once.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(WinMain(g_instance, 0, const_cast<LPSTR>(""), SW_SHOW), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot register the window class MainWndClass"),
+              std::string::npos);
+
+    // Without the card list's class the main window cannot be made.
+    WriteIni("[Start-up]\nfile=\n");
+    WNDCLASS list{};
+    ASSERT_TRUE(GetClassInfo(g_instance, kListcardsWndClass, &list));
+    list.lpszClassName = kListcardsWndClass;
+    ASSERT_TRUE(UnregisterClass(kListcardsWndClass, g_instance));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartMainWindow(nullptr, SW_SHOW));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot create the main window"),
+              std::string::npos);
+    EXPECT_FALSE(IsWindow(g_windows.main));
+    EXPECT_EQ(g_windows.mouse_hook, 0) << "the hook went with the window";
+    ASSERT_NE(RegisterClass(&list), 0);
 }
 
 // ---- The card list ----
