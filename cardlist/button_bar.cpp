@@ -1,5 +1,6 @@
 #include "cardlist/button_bar.h"
 
+#include "shell/main_keys.h"
 #include "shell/program.h"
 
 #include <orvctls.h>
@@ -75,29 +76,6 @@ void SetDeleteButtonPicture(HWND main, LPCSTR picture) {
 
 namespace {
 
-// The keys a focused button hands to the main window, so that the list moves and every key of the
-// main window works whichever button has the focus.
-bool IsMainWindowKey(WPARAM key) {
-    switch (key) {
-    case VK_TAB:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-    case VK_INSERT:
-    case VK_DELETE:
-    case VK_F1:
-    case VK_F5:
-    case VK_F6:
-    case VK_F7: return true;
-    default: return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-    }
-}
-
 void ShowFocusHint(int code) {
     const ButtonAction* action = FindButtonAction(code);
     std::snprintf(g_text, sizeof g_text, "Press <Enter> to %s",
@@ -126,7 +104,8 @@ LRESULT CALLBACK BTNSUBCLASSWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPAR
         ShowFocusHint(code);
         break;
     case WM_KEYDOWN:
-        if (IsMainWindowKey(wparam)) {
+        // The list moves and every main window key works whichever button has the focus.
+        if (IsMainWindowCommandKey(wparam) || IsListMoveKey(wparam)) {
             SendMessage(g_windows.main, WM_KEYDOWN, wparam, lparam);
             return 0;
         }

@@ -6,6 +6,7 @@
 #include "cardlist/card_list.h"
 #include "cardlist/display.h"
 #include "search/quick_list.h"
+#include "shell/main_keys.h"
 #include "shell/program.h"
 #include "store/card_store.h"
 
@@ -163,30 +164,9 @@ LRESULT Drop(HWND hwnd, LPARAM lparam) {
 
 // ---- Keys ----
 
-bool IsLetterOrDigitKey(WPARAM key) {
-    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-}
-
 bool IsKeyMessage(UINT message) {
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
            message == WM_SYSKEYUP || message == WM_SYSCHAR;
-}
-
-// The keys that are commands of the main window: the focus ring, Add, Delete, help, the find commands
-// and the find window.
-bool IsMainWindowKey(WPARAM key) {
-    switch (key) {
-    case VK_TAB:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_INSERT:
-    case VK_DELETE:
-    case VK_F1:
-    case VK_F5:
-    case VK_F6:
-    case VK_F7: return true;
-    default: return IsLetterOrDigitKey(key);
-    }
 }
 
 LRESULT KeyDown(HWND hwnd, WPARAM wparam, LPARAM lparam) {
@@ -196,7 +176,7 @@ LRESULT KeyDown(HWND hwnd, WPARAM wparam, LPARAM lparam) {
         if (!IsWindow(hwnd)) return 0;
         return PassOn(hwnd, WM_KEYDOWN, wparam, lparam);
     }
-    if (IsMainWindowKey(wparam)) {
+    if (IsMainWindowCommandKey(wparam)) {
         SendMessage(g_windows.main, WM_KEYDOWN, wparam, lparam);
         return 0;
     }

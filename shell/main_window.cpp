@@ -7,6 +7,7 @@
 #include "shell/book.h"
 #include "shell/help_file.h"
 #include "shell/helpers.h"
+#include "shell/main_keys.h"
 #include "shell/program.h"
 #include "shell/settings.h"
 #include "store/card_store.h"
@@ -51,10 +52,6 @@ void Command(HWND hwnd, WPARAM command) {
     SendMessage(hwnd, WM_COMMAND, command, 0);
 }
 
-bool IsLetterOrDigitKey(WPARAM key) {
-    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-}
-
 // A typed letter or digit opens the find window, which selects cards as the user types on. The focus
 // ring moves to the Dial button first, so that the keyboard lands there, ready to dial, afterwards.
 void OpenFindWindow(HWND hwnd, WPARAM key) {
@@ -67,14 +64,12 @@ void OpenFindWindow(HWND hwnd, WPARAM key) {
 // Answers whether the key was the main window's.
 bool KeyDown(HWND hwnd, WPARAM key, LPARAM lparam, LRESULT* result) {
     *result = 0;
+    if (IsListMoveKey(key)) {
+        *result = SendMessage(g_windows.card_list, WM_KEYDOWN, key, lparam);
+        return true;
+    }
     switch (key) {
     case VK_TAB: StepFocusRing(hwnd, GetKeyState(VK_SHIFT) < 0 ? -1 : 1); return true;
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_END:
-    case VK_HOME:
-    case VK_UP:
-    case VK_DOWN: *result = SendMessage(g_windows.card_list, WM_KEYDOWN, key, lparam); return true;
     case VK_LEFT: StepFocusRing(hwnd, -1); return true;
     case VK_RIGHT: StepFocusRing(hwnd, 1); return true;
     case VK_INSERT: Command(hwnd, kCmdAdd); return true;

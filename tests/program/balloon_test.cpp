@@ -7,8 +7,6 @@
 namespace orvcards_test {
 namespace {
 
-constexpr char kNotFirstRun[] = "[Start-up]\nfile=\n";
-
 struct Click {
     const char* where; // the rclick's selector and client point
     const char* text;  // the balloon's text (it ends every sentence with a full stop), nullptr for none

@@ -12,18 +12,9 @@
 namespace orvcards_test {
 namespace {
 
-constexpr char kNotFirstRun[] = "[Start-up]\nfile=\n";
-constexpr char kBook[] = "Ann\n555-0101\nhome\n\nBob\n555-0102\nwork\n\nCy\n555-0103\ncar\n\n";
-// Lines are 18 pixels high (the notes icon's 14 and 4); this clicks the first line, Ann's.
-constexpr char kDeleteFirstCard[] = "click @MainWndClass/6/10 60 9\nkey Delete\nkey Y\n";
-
-std::string Caption(const json& dump) {
-    return MainWindow(dump).at("text");
-}
-
 TEST(Book, CommandsOnACardWithoutASelectedOneOnlyWarn) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni(kNotFirstRun);
     const char* const commands[] = {R"("Entry" "Edit...")", R"("Entry" "Delete")",
                                     R"("Entry" "Print")",   R"("View" "Notes")",
@@ -41,7 +32,7 @@ TEST(Book, CommandsOnACardWithoutASelectedOneOnlyWarn) {
     }
     EXPECT_EQ(MessageBoxText(dumps.back()), "");
     EXPECT_EQ(ListTexts(dumps.back()).size(), 3u);
-    EXPECT_EQ(FileText(book), kBook);
+    EXPECT_EQ(FileText(book), kThreeCards);
 }
 
 TEST(Book, ABookThatDidNotChangeIsNotSaved) {
@@ -99,7 +90,7 @@ class SaveFailures : public ::testing::TestWithParam<SaveFailure> {};
 
 TEST_P(SaveFailures, ReportTheProblemAndLeaveTheFileAsItWas) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni(kNotFirstRun);
     const Options options = GetParam().prepare(ws, book);
     const RunResult run = RunOrvcards(ws, std::string(kDeleteFirstCard) + R"(menu "File" "Save"
@@ -115,7 +106,7 @@ dump
                                             "\".\nThe file could not be created for writing.");
     EXPECT_EQ(MessageBarText(dumps[1]), "Problem occurred while saving file");
     EXPECT_EQ(ListTexts(dumps[1]).size(), 2u);
-    EXPECT_EQ(FileText(book), kBook);
+    EXPECT_EQ(FileText(book), kThreeCards);
     // No temporary file is left beside the book.
     std::vector<std::string> left;
     for (const fs::directory_entry& e : fs::directory_iterator(book.parent_path()))
@@ -197,7 +188,7 @@ class SaveQuestion : public ::testing::TestWithParam<Answer> {};
 TEST_P(SaveQuestion, IsAnsweredAndTheFlowGoesOnOnlyWhenNothingIsLost) {
     const Answer& a = GetParam();
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni(kNotFirstRun);
     Options options{.args = {book.string()}};
     if (a.save_fails) {
@@ -216,7 +207,7 @@ TEST_P(SaveQuestion, IsAnsweredAndTheFlowGoesOnOnlyWhenNothingIsLost) {
         EXPECT_NE(MessageBoxText(dumps.at(1)).find("could not be created"), std::string::npos);
     }
     EXPECT_EQ(FileText(book),
-              a.saved ? "Bob\r\n555-0102\r\nwork\r\n\r\n\r\nCy\r\n555-0103\r\ncar\r\n\r\n\r\n" : kBook);
+              a.saved ? "Bob\r\n555-0102\r\nwork\r\n\r\n\r\nCy\r\n555-0103\r\ncar\r\n\r\n\r\n" : kThreeCards);
     const bool ended = std::string(a.command) == "Exit" && !a.kept;
     ASSERT_EQ(dumps.size(), ended ? 1u : a.save_fails ? 3u : 2u) << run.out;
     if (ended) return;

@@ -8,8 +8,6 @@
 namespace orvcards_test {
 namespace {
 
-constexpr char kNotFirstRun[] = "[Start-up]\nfile=\n";
-
 // Two cards with one name whose order turns with the phone type shown or not; "n/a" in any case and an
 // empty phone# mean no phone; an empty phone type stays in the line.
 constexpr char kFormats[] = "Ann\n555-01\nwork\n\nAnn\n555-01 2\nhome\n\nBob\nn/a\nwork\n\nCy\nN/A\nhome\n\n"

@@ -193,6 +193,10 @@ const json& MainWindow(const json& dump) {
     return TopLevelOfClass(dump, "MainWndClass");
 }
 
+std::string Caption(const json& dump) {
+    return MainWindow(dump).at("text");
+}
+
 const json& ChildById(const json& window, int id) {
     const json* child = FindWindow(window.at("children"), "id", id);
     if (!child) throw std::runtime_error("no child " + std::to_string(id) + " in " + window.dump());

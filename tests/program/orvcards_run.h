@@ -26,6 +26,13 @@ using orv::test::RunResult;
 
 inline constexpr int kNobody = 65534;
 
+// Settings that say the program has run before, so that no introduction comes up.
+inline constexpr char kNotFirstRun[] = "[Start-up]\nfile=\n";
+// A book of three cards, in the list's order and the file's.
+inline constexpr char kThreeCards[] = "Ann\n555-0101\nhome\n\nBob\n555-0102\nwork\n\nCy\n555-0103\ncar\n\n";
+// Lines are 18 pixels high (the notes icon's 14 and 4): this selects and deletes the first card.
+inline constexpr char kDeleteFirstCard[] = "click @MainWndClass/6/10 60 9\nkey Delete\nkey Y\n";
+
 // A Windows directory (config/) and a folder of books (books/), removed at the end of the test.
 class Workspace {
 public:
@@ -89,6 +96,7 @@ const json* FindWindow(const json& windows, const char* field, const json& value
 // The top-level window of that class / whose text begins with the prefix; throws when there is none.
 const json& TopLevelOfClass(const json& dump, const std::string& class_name);
 const json& MainWindow(const json& dump);
+std::string Caption(const json& dump); // the main window's
 const json& ChildById(const json& window, int id);
 // The card list box's lines: their texts, and their item data.
 std::vector<std::string> ListTexts(const json& dump);

@@ -12,14 +12,9 @@
 namespace orvcards_test {
 namespace {
 
-constexpr char kBook[] = "Ann\n555-0101\nhome\n\nBob\n555-0102\nwork\n\nCy\n555-0103\ncar\n\n";
-
-// Deletes the first card, so that the book has changed.
-constexpr char kDeleteFirstCard[] = "click @MainWndClass/6/10 60 9\nkey Delete\nkey Y\n";
-
 TEST(Shutdown, TheSessionsEndAsksToSaveAndCancelKeepsTheProgramRunning) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni("[Start-up]\nfile=\n");
     Running run(ws, std::string(kDeleteFirstCard) + R"(echo changed
 wait "Orvane Contalo" 30
@@ -39,12 +34,12 @@ echo still running
     EXPECT_EQ(MessageBoxText(dumps[1]), "");
     EXPECT_EQ(ListTexts(dumps[1]).size(), 2u) << "the book and its change stay";
     EXPECT_NE(result.out.find("still running"), std::string::npos);
-    EXPECT_EQ(FileText(book), kBook);
+    EXPECT_EQ(FileText(book), kThreeCards);
 }
 
 TEST(Shutdown, TheSessionsEndWithoutChangesClosesTheProgram) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni("[Start-up]\nfile=\n");
     Running run(ws, "click @MainWndClass/6/10 60 27\necho ready\nsleep 20000\necho not ended\n",
                 {.args = {book.string()}});
@@ -59,7 +54,7 @@ TEST(Shutdown, TheSessionsEndWithoutChangesClosesTheProgram) {
 
 TEST(Shutdown, TheSessionsEndDuringAModalDialogWaitsForIt) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni("[Start-up]\nfile=\n");
     Running run(ws, std::string(kDeleteFirstCard) + R"(menu "Help" "About Orvane Contalo..."
 echo about
@@ -85,7 +80,7 @@ dump
 
 TEST(Shutdown, ACancelledExitKeepsTheStartupKeysOfTheAttempt) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
+    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
     ws.WriteIni("[Start-up]\nfile=\n");
     const RunResult result = RunOrvcards(ws, std::string(kDeleteFirstCard) + R"(click @MainWndClass/6/10 60 27
 menu "File" "Exit"

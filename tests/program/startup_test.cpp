@@ -9,13 +9,6 @@
 namespace orvcards_test {
 namespace {
 
-constexpr char kNotFirstRun[] = "[Start-up]\nfile=\n";
-constexpr char kThreeCards[] = "Ann\n555-0101\nhome\n\nBob\n555-0102\nwork\n\nCy\n555-0103\ncar\n\n";
-
-std::string Caption(const json& dump) {
-    return MainWindow(dump).at("text");
-}
-
 TEST(Startup, TheFirstRunIntroducesTheProgramOverItsWindowOnce) {
     Workspace ws;
     const RunResult first = RunOrvcards(ws, R"(dump
