@@ -5,6 +5,7 @@
 #include "cardlist/display.h"
 #include "cardlist/line_text.h"
 #include "dialing/dial_settings.h"
+#include "dialing/dial_texts.h"
 #include "dialing/modem_dial.h"
 #include "editing/card_entry.h"
 #include "editing/notes_window.h"
@@ -59,11 +60,7 @@ void Dial(HWND main, int index) {
     do
         result = DialNumber(main, card.phone);
     while (result == 3);
-    if (result == 0)
-        ShowMessageBox(main,
-                       "An error occurred during dial operation.\n\nTo make sure dial settings are correct,\n"
-                       "choose 'Settings/Dial Settings' menu.",
-                       kProductTitle, MB_ICONHAND | MB_TASKMODAL);
+    if (result == 0) ShowMessageBox(main, dial_text::kDialError, kProductTitle, MB_ICONHAND | MB_TASKMODAL);
 }
 
 void AddToQuickList(HWND main, int card) {

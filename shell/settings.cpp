@@ -25,16 +25,6 @@ BYTE AsByte(int value) {
     return static_cast<BYTE>(value);
 }
 
-void ReadDialSettings() {
-    DialSettings& d = g_dial_settings;
-    d.com = AsByte(ComPortOrDefault(ReadInt("Dialing", "com", 2)));
-    ReadText("Dialing", "prefix", "", d.prefix, sizeof d.prefix);
-    ReadText("Dialing", "modem_init", "ATQ0V1E0X4S0=0", d.modem_init, sizeof d.modem_init);
-    d.redial_if_busy = AsByte(ReadInt("Dialing", "redial_if_busy", 0));
-    d.smart_dial = AsByte(ReadInt("Dialing", "smart_dial", 1));
-    d.dial_type = DialTypeOrDefault(ReadInt("Dialing", "dial_type", 't'));
-}
-
 void ReadDisplaySettings() {
     g_display_font = LOGFONT{};
     g_display_font.lfHeight = ReadInt("Font", "size", -13);
@@ -65,7 +55,7 @@ MainWindowPlace ReadSettings(int started_with) {
     place.y = ReadInt("Location", "y", CW_USEDEFAULT);
     place.width = ReadInt("Location", "width", 360);
     place.height = ReadInt("Location", "height", 360);
-    ReadDialSettings();
+    g_dial_settings = ReadDialSettings();
     ReadDisplaySettings();
     g_print_flags.print_notes = AsByte(ReadInt("Print", "print_notes", 0));
     g_print_flags.continuous = AsByte(ReadInt("Print", "continuous", 1));

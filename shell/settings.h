@@ -11,14 +11,6 @@ struct MainWindowPlace {
     int show;                // the show command
 };
 
-// A port outside 1 to 4 is COM2.
-constexpr int ComPortOrDefault(int com) {
-    return com >= 1 && com <= 4 ? com : 2;
-}
-// Tone ('t', 116) unless pulse ('p', 112).
-constexpr char DialTypeOrDefault(int code) {
-    return code == 'p' ? 'p' : 't';
-}
 // The stored show command when it is one the program writes (minimized, maximized, normal), else the
 // one the program was started with: a stored 0 would hide the window for good.
 constexpr int ShowCommandOrDefault(int stored, int started_with) {

@@ -4,6 +4,7 @@
 
 #include "backend/entry/termination.h"
 #include "backend/sdl/sdl_host.h"
+#include "comm/port_map.h"
 #include "kernel/windows_directory.h"
 #include "user/host/host.h"
 #include "user/host/input.h"
@@ -163,6 +164,7 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     if (!StartHost(o, name)) return 1;
     CatchTermination();
     user::LoadSysColors();
+    comm::WriteDefaultPorts(); // a fresh WIN.INI shows which device each COM port stands for
 
     if (!o.script.empty()) {
         std::string error;
