@@ -61,7 +61,8 @@ std::vector<Piece> PaperPieces(const Topic& topic, int width, const Measurer& m)
 }
 
 // Prints the pieces, a new page whenever a line does not fit; false when the printer failed.
-bool PrintPages(HDC dc, const std::vector<Piece>& pieces, const TopicFonts& fonts, const Measurer& m, int height) {
+bool PrintPages(HDC dc, const std::vector<Piece>& pieces, const TopicFonts& fonts, const Measurer& m,
+                int height) {
     int page_top = 0;
     for (const Piece& p : pieces) {
         if (p.y + m.LineHeight(p.style) - page_top > height && p.y > page_top) {
@@ -80,8 +81,9 @@ void Viewer::PrintTopic() {
     const Topic& topic = file_.topics[current_];
     const Printer printer = DefaultPrinter();
     if (printer.driver.empty()) {
-        MessageBox(frame_, "Help cannot print: no default printer is chosen. Choose one with a program's "
-                           "Printer Setup.",
+        MessageBox(frame_,
+                   "Help cannot print: no default printer is chosen. Choose one with a program's "
+                   "Printer Setup.",
                    kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -109,8 +111,8 @@ void Viewer::PrintTopic() {
     DeleteDC(dc);
     SetCursor(old_cursor);
     if (!printed)
-        MessageBox(frame_, "The topic could not be printed: the printer failed. Nothing was printed.", kCaption,
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(frame_, "The topic could not be printed: the printer failed. Nothing was printed.",
+                   kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace orv::help
