@@ -18,16 +18,16 @@ namespace fs = std::filesystem;
 // (file system bytes, the program's name)
 const std::pair<std::string_view, std::string_view> kNames[] = {
     {"/home/ann/book.ocf", "/home/ann/book.ocf"},
-    {"caf\xC3\xA9.ocf", "caf\xE9.ocf"},                     // é is in the code page
-    {"\xE2\x82\xAC and \xC5\x93", "\x80 and \x9C"},          // so are € and œ, high in it
-    {"\xE2\x86\x92.ocf", "{U+2192}.ocf"},                    // → is not
-    {"\xF0\x9F\x98\x80", "{U+1F600}"},                       // nor anything beyond the first plane
-    {"caf\xE9.ocf", "caf{U+DCE9}.ocf"},                      // a Latin-1 name: a byte that is not UTF-8
-    {"\xC0\xAF", "{U+DCC0}{U+DCAF}"},                        // an overlong "/" stays two stray bytes
-    {"{U+2192}", "{U+007B}U+2192}"},                         // a name that looks like an escape
-    {"{U+2192", "{U+2192"},                                  // an unfinished one is plain text
-    {"{U+0041}", "{U+0041}"},                                // "A" needs no escape, so this is text
-    {"\xEF\xBF\xBD", "{U+FFFD}"},                            // a real replacement character
+    {"caf\xC3\xA9.ocf", "caf\xE9.ocf"},             // é is in the code page
+    {"\xE2\x82\xAC and \xC5\x93", "\x80 and \x9C"}, // so are € and œ, high in it
+    {"\xE2\x86\x92.ocf", "{U+2192}.ocf"},           // → is not
+    {"\xF0\x9F\x98\x80", "{U+1F600}"},              // nor anything beyond the first plane
+    {"caf\xE9.ocf", "caf{U+DCE9}.ocf"},             // a Latin-1 name: a byte that is not UTF-8
+    {"\xC0\xAF", "{U+DCC0}{U+DCAF}"},               // an overlong "/" stays two stray bytes
+    {"{U+2192}", "{U+007B}U+2192}"},                // a name that looks like an escape
+    {"{U+2192", "{U+2192"},                         // an unfinished one is plain text
+    {"{U+0041}", "{U+0041}"},                       // "A" needs no escape, so this is text
+    {"\xEF\xBF\xBD", "{U+FFFD}"},                   // a real replacement character
 };
 
 TEST(FileNames, ConvertBothWaysWithTheEscape) {
@@ -40,8 +40,8 @@ TEST(FileNames, ConvertBothWaysWithTheEscape) {
 TEST(FileNames, UnderstandTypedEscapes) {
     EXPECT_EQ(orv::HostFileName("{u+2192}"), "{u+2192}"); // the U is upper case
     EXPECT_EQ(orv::HostFileName("{U+21a2}"), "\xE2\x86\xA2");
-    EXPECT_EQ(orv::HostFileName("{U+00E9}"), "{U+00E9}");   // é is typed as itself
-    EXPECT_EQ(orv::HostFileName("{U+002F}"), "{U+002F}");   // never a hidden "/"
+    EXPECT_EQ(orv::HostFileName("{U+00E9}"), "{U+00E9}");     // é is typed as itself
+    EXPECT_EQ(orv::HostFileName("{U+002F}"), "{U+002F}");     // never a hidden "/"
     EXPECT_EQ(orv::HostFileName("{U+110000}"), "{U+110000}"); // beyond Unicode
     EXPECT_EQ(orv::HostFileName("{U+D800}"), "{U+D800}");     // a surrogate half that is no byte
 }
@@ -79,8 +79,9 @@ protected:
 TEST_F(FileFunctions, OpenAndReplaceTheFileTheProgramNames) {
     for (const char* leaf : {"caf\xC3\xA9.ocf", "\xE2\x86\x92.ocf", "plain.ocf"}) {
         const std::string name = Program(leaf);
-        ASSERT_EQ(orv::WriteFileAtomically(name.c_str(), [](std::FILE* out) { return std::fputs("x", out) >= 0; }),
-                  1);
+        ASSERT_EQ(
+            orv::WriteFileAtomically(name.c_str(), [](std::FILE* out) { return std::fputs("x", out) >= 0; }),
+            1);
         EXPECT_TRUE(fs::exists(dir_ / leaf)) << leaf;
         std::FILE* in = orv::OpenFileForReading(name.c_str());
         ASSERT_NE(in, nullptr) << leaf;
