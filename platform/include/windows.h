@@ -13,4 +13,5 @@
 #include "winmenu.h"
 #include "winuser.h"
 
+#include "commdlg.h"
 #include "ctl3d.h"
