@@ -2,8 +2,8 @@
 // shown, "Directories:" with the folder tree, "List Files of Type:" with the filters and "Places:"
 // where Windows had its drives. OK reads the name field: a pattern there changes what the file list
 // shows, a folder moves there, and a file name is checked as the flags ask before the dialog ends.
-#include "commdlg/common.h"
 #include "commdlg/file_dialog.h"
+#include "commdlg/common.h"
 
 #include <dlgs.h>
 
@@ -124,7 +124,8 @@ void OnFileSelected(HWND dialog, FileDialog& d) {
     const HWND list = GetDlgItem(dialog, lst1);
     const auto line = SendMessage(list, LB_GETCURSEL, 0, 0);
     if (line < 0) return;
-    std::string name(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, '\0');
+    std::string name(
+        static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, '\0');
     name.resize(static_cast<std::size_t>(
         SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(name.data()))));
     SetName(dialog, name);
@@ -215,7 +216,8 @@ BOOL OnInitDialog(HWND dialog, FileDialog& d, WPARAM wparam) {
     ShowFolder(dialog, d, start.folder);
     SetName(dialog, start.name);
     const LPOFNHOOKPROC hook = HookOf(d);
-    return hook ? static_cast<BOOL>(hook(dialog, WM_INITDIALOG, wparam, reinterpret_cast<LPARAM>(d.ofn))) : TRUE;
+    return hook ? static_cast<BOOL>(hook(dialog, WM_INITDIALOG, wparam, reinterpret_cast<LPARAM>(d.ofn)))
+                : TRUE;
 }
 
 BOOL CALLBACK FileDialogProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -239,7 +241,8 @@ BOOL Run(OPENFILENAME* ofn, bool save) {
     if (ofn->lStructSize != sizeof(OPENFILENAME)) return SetError(CDERR_STRUCTSIZE), FALSE;
     if (!ofn->lpstrFile || ofn->nMaxFile == 0) return SetError(CDERR_INITIALIZATION), FALSE;
     // FIXME: a template of the caller's is not offered yet.
-    if (ofn->Flags & (OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE)) return SetError(CDERR_NOTEMPLATE), FALSE;
+    if (ofn->Flags & (OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE))
+        return SetError(CDERR_NOTEMPLATE), FALSE;
     if ((ofn->Flags & OFN_ENABLEHOOK) && !ofn->lpfnHook) return SetError(CDERR_NOHOOK), FALSE;
     FileDialog d;
     d.ofn = ofn;

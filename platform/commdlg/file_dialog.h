@@ -4,6 +4,7 @@
 
 #include "commdlg/folders.h"
 #include "commdlg/paths.h"
+#include "windows.h"
 
 #include <string>
 #include <vector>

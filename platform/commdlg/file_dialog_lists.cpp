@@ -11,7 +11,7 @@ namespace orv::commdlg {
 
 namespace {
 
-constexpr int kIndent = 8;    // pixels a level of the tree moves right
+constexpr int kIndent = 8;     // pixels a level of the tree moves right
 constexpr int kIconWidth = 16; // the folder pictures
 constexpr int kIconHeight = 12;
 
@@ -80,8 +80,8 @@ void FillFiles(HWND dialog, const std::vector<std::string>& files) {
 void DrawName(HDC dc, const std::string& text, RECT r, bool selected, int colour) {
     SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : colour));
-    ExtTextOut(dc, r.left + 2, r.top + 1, ETO_OPAQUE | ETO_CLIPPED, &r, text.c_str(), static_cast<UINT>(text.size()),
-               nullptr);
+    ExtTextOut(dc, r.left + 2, r.top + 1, ETO_OPAQUE | ETO_CLIPPED, &r, text.c_str(),
+               static_cast<UINT>(text.size()), nullptr);
 }
 
 std::string LineText(const DRAWITEMSTRUCT& item) {
@@ -154,8 +154,8 @@ void DrawLine(const FileDialog* d, const DRAWITEMSTRUCT& item) {
     DrawIcon(dc, x, r.top + (r.bottom - r.top - kIconHeight) / 2, icon);
     SIZE extent{};
     GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    RECT name{x + kIconWidth + 2, r.top, std::min(x + kIconWidth + 2 + extent.cx + 4, static_cast<int>(r.right)),
-              r.bottom};
+    RECT name{x + kIconWidth + 2, r.top,
+              std::min(x + kIconWidth + 2 + extent.cx + 4, static_cast<int>(r.right)), r.bottom};
     DrawName(dc, text, name, selected, COLOR_WINDOWTEXT);
     if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &name);
 }

@@ -129,8 +129,9 @@ int PlaceOf(const std::vector<Place>& places, const std::string& folder) {
     std::size_t best_length = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const std::string& path = places[i].path;
-        const bool inside = folder == path || path == "/" ||
-                            (folder.starts_with(path) && folder.size() > path.size() && folder[path.size()] == '/');
+        const bool inside =
+            folder == path || path == "/" ||
+            (folder.starts_with(path) && folder.size() > path.size() && folder[path.size()] == '/');
         if (inside && (best < 0 || path.size() > best_length)) {
             best = static_cast<int>(i);
             best_length = path.size();

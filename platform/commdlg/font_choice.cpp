@@ -11,7 +11,8 @@ namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -70,7 +71,8 @@ LOGFONT MakeLogFont(const LOGFONT& start, const FontFields& fields, const FontFa
                     bool style_changed, bool effects) {
     LOGFONT font = start;
     std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
-    std::memcpy(font.lfFaceName, fields.face.data(), std::min<std::size_t>(fields.face.size(), LF_FACESIZE - 1));
+    std::memcpy(font.lfFaceName, fields.face.data(),
+                std::min<std::size_t>(fields.face.size(), LF_FACESIZE - 1));
     if (face) {
         font.lfCharSet = face->charset;
         font.lfPitchAndFamily = face->pitch_and_family;

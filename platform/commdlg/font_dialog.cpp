@@ -21,7 +21,8 @@ constexpr const char* kNoStyle =
     "There is no style of this font with that name.\nChoose a style from the list of styles.";
 constexpr const char* kScalable =
     "This is a TrueType font. The same font will be used on both your printer and your screen.";
-constexpr const char* kScreenOnly = "This is a screen font. The closest matching font will be used on your printer.";
+constexpr const char* kScreenOnly =
+    "This is a screen font. The closest matching font will be used on your printer.";
 constexpr const char* kSample = "AaBbYyZz";
 
 struct Colour {
@@ -29,11 +30,11 @@ struct Colour {
     COLORREF value;
 };
 constexpr Colour kColours[] = {
-    {"Black", RGB(0, 0, 0)},        {"Maroon", RGB(128, 0, 0)},   {"Green", RGB(0, 128, 0)},
-    {"Olive", RGB(128, 128, 0)},    {"Navy", RGB(0, 0, 128)},     {"Purple", RGB(128, 0, 128)},
-    {"Teal", RGB(0, 128, 128)},     {"Gray", RGB(128, 128, 128)}, {"Silver", RGB(192, 192, 192)},
-    {"Red", RGB(255, 0, 0)},        {"Lime", RGB(0, 255, 0)},     {"Yellow", RGB(255, 255, 0)},
-    {"Blue", RGB(0, 0, 255)},       {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
+    {"Black", RGB(0, 0, 0)},       {"Maroon", RGB(128, 0, 0)},    {"Green", RGB(0, 128, 0)},
+    {"Olive", RGB(128, 128, 0)},   {"Navy", RGB(0, 0, 128)},      {"Purple", RGB(128, 0, 128)},
+    {"Teal", RGB(0, 128, 128)},    {"Gray", RGB(128, 128, 128)},  {"Silver", RGB(192, 192, 192)},
+    {"Red", RGB(255, 0, 0)},       {"Lime", RGB(0, 255, 0)},      {"Yellow", RGB(255, 255, 0)},
+    {"Blue", RGB(0, 0, 255)},      {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
     {"White", RGB(255, 255, 255)},
 };
 
@@ -43,7 +44,7 @@ struct FontDialog {
     LOGFONT start{};             // the caller's font, or zeros
     std::string start_style;     // the style and size texts the dialog opened with
     std::string start_size;
-    RECT sample{};      // where the sample is drawn, client coordinates
+    RECT sample{};        // where the sample is drawn, client coordinates
     bool filling = false; // a field's text is being set from its list
 };
 
@@ -89,7 +90,8 @@ int StartCharHeight(const LOGFONT& lf) {
 // The arrow and page keys in a field move its list, whose choice then fills the field.
 LRESULT CALLBACK FieldProc(HWND field, UINT msg, WPARAM wparam, LPARAM lparam) {
     const WNDPROC own = g_fields[field];
-    if (msg == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN || wparam == VK_PRIOR || wparam == VK_NEXT)) {
+    if (msg == WM_KEYDOWN &&
+        (wparam == VK_UP || wparam == VK_DOWN || wparam == VK_PRIOR || wparam == VK_NEXT)) {
         SendMessage(GetDlgItem(GetParent(field), ListOf(GetDlgCtrlID(field))), msg, wparam, lparam);
         return 0;
     }
@@ -120,8 +122,8 @@ int MarkLine(HWND dialog, int field, bool exact) {
 }
 
 std::string LineText(HWND list, int line) {
-    std::string text(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1,
-                     '\0');
+    std::string text(
+        static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, '\0');
     text.resize(static_cast<std::size_t>(
         SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
     return text;
@@ -152,13 +154,15 @@ FontFields Fields(HWND dialog) {
 LOGFONT CurrentFont(HWND dialog, const FontDialog& d, const FontFields& f) {
     const bool style_changed = ItemText(dialog, edt2) != d.start_style;
     const bool size_changed = ItemText(dialog, edt3) != d.start_size && f.points > 0;
-    return MakeLogFont(d.start, f, FindFace(d, f.face), size_changed, style_changed, d.cf->Flags & CF_EFFECTS);
+    return MakeLogFont(d.start, f, FindFace(d, f.face), size_changed, style_changed,
+                       d.cf->Flags & CF_EFFECTS);
 }
 
 COLORREF ChosenColour(HWND dialog, const FontDialog& d) {
     const auto line = SendDlgItemMessage(dialog, cmb4, CB_GETCURSEL, 0, 0);
     if (line < 0) return d.cf->rgbColors;
-    return static_cast<COLORREF>(SendDlgItemMessage(dialog, cmb4, CB_GETITEMDATA, static_cast<WPARAM>(line), 0));
+    return static_cast<COLORREF>(
+        SendDlgItemMessage(dialog, cmb4, CB_GETITEMDATA, static_cast<WPARAM>(line), 0));
 }
 
 void ShowSample(HWND dialog, const FontDialog& d) {
@@ -174,7 +178,8 @@ void PaintSample(HWND dialog, const FontDialog& d) {
         const HFONT font = CreateFontIndirect(&lf);
         const HGDIOBJ old = SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, (d.cf->Flags & CF_EFFECTS) ? ChosenColour(dialog, d) : GetSysColor(COLOR_WINDOWTEXT));
+        SetTextColor(dc,
+                     (d.cf->Flags & CF_EFFECTS) ? ChosenColour(dialog, d) : GetSysColor(COLOR_WINDOWTEXT));
         IntersectClipRect(dc, d.sample.left, d.sample.top, d.sample.right, d.sample.bottom);
         RECT r = d.sample;
         DrawText(dc, kSample, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -228,7 +233,8 @@ void SetUpEffects(HWND dialog, const FontDialog& d) {
 void FillLists(HWND dialog, const FontDialog& d) {
     const HWND faces = GetDlgItem(dialog, lst1);
     for (std::size_t i = 0; i < d.faces.size(); ++i) {
-        const auto line = SendMessage(faces, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d.faces[i].name.c_str()));
+        const auto line =
+            SendMessage(faces, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(d.faces[i].name.c_str()));
         SendMessage(faces, LB_SETITEMDATA, static_cast<WPARAM>(line), static_cast<LPARAM>(i));
     }
     const HWND styles = GetDlgItem(dialog, lst2);
@@ -269,7 +275,8 @@ BOOL OnInitDialog(HWND dialog, FontDialog& d, WPARAM wparam) {
     MapWindowPoints(0, dialog, reinterpret_cast<POINT*>(&r), 2);
     d.sample = r;
     const LPCFHOOKPROC hook = HookOf(d);
-    return hook ? static_cast<BOOL>(hook(dialog, WM_INITDIALOG, wparam, reinterpret_cast<LPARAM>(d.cf))) : TRUE;
+    return hook ? static_cast<BOOL>(hook(dialog, WM_INITDIALOG, wparam, reinterpret_cast<LPARAM>(d.cf)))
+                : TRUE;
 }
 
 // ---- OK and the rest ----
@@ -285,7 +292,8 @@ void OnOk(HWND dialog, FontDialog& d) {
     CHOOSEFONT& cf = *d.cf;
     const FontFields fields = Fields(dialog);
     const FontFace* face = FindFace(d, fields.face);
-    if (fields.face.empty() || (!face && (cf.Flags & CF_FORCEFONTEXIST))) return Refuse(dialog, edt1, kNoFace);
+    if (fields.face.empty() || (!face && (cf.Flags & CF_FORCEFONTEXIST)))
+        return Refuse(dialog, edt1, kNoFace);
     if (!fields.style && (cf.Flags & CF_FORCEFONTEXIST)) return Refuse(dialog, edt2, kNoStyle);
     const SizeLimits limits = LimitsOf(cf);
     if (fields.points < limits.least || fields.points > limits.most) {
@@ -299,7 +307,8 @@ void OnOk(HWND dialog, FontDialog& d) {
     cf.nFontType = FontTypeOf(font);
     if (cf.Flags & CF_EFFECTS) cf.rgbColors = ChosenColour(dialog, d);
     if ((cf.Flags & CF_USESTYLE) && cf.lpszStyle)
-        lstrcpyn(cf.lpszStyle, fields.style ? fields.style->name : ItemText(dialog, edt2).c_str(), LF_FACESIZE);
+        lstrcpyn(cf.lpszStyle, fields.style ? fields.style->name : ItemText(dialog, edt2).c_str(),
+                 LF_FACESIZE);
     EndDialog(dialog, 1);
 }
 
@@ -338,7 +347,8 @@ void DrawFaceLine(const FontDialog* d, const DRAWITEMSTRUCT& item) {
     FillRect(item.hDC, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     const std::size_t index = item.itemData;
     if (d && index < d->faces.size() && (d->faces[index].type & TRUETYPE_FONTTYPE))
-        DrawIcon(item.hDC, r.left + 1, r.top + (r.bottom - r.top - 12) / 2, LoadIcon(Module(), "TRUETYPE_ICON"));
+        DrawIcon(item.hDC, r.left + 1, r.top + (r.bottom - r.top - 12) / 2,
+                 LoadIcon(Module(), "TRUETYPE_ICON"));
     const std::string text = LineText(item.hwndItem, static_cast<int>(item.itemID));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
@@ -427,12 +437,14 @@ BOOL ChooseFont(CHOOSEFONT* cf) {
     // FIXME: a template of the caller's is not offered yet.
     if (cf->Flags & (CF_ENABLETEMPLATE | CF_ENABLETEMPLATEHANDLE)) return SetError(CDERR_NOTEMPLATE), FALSE;
     if ((cf->Flags & CF_ENABLEHOOK) && !cf->lpfnHook) return SetError(CDERR_NOHOOK), FALSE;
-    if ((cf->Flags & CF_LIMITSIZE) && cf->nSizeMax < cf->nSizeMin) return SetError(CFERR_MAXLESSTHANMIN), FALSE;
+    if ((cf->Flags & CF_LIMITSIZE) && cf->nSizeMax < cf->nSizeMin)
+        return SetError(CFERR_MAXLESSTHANMIN), FALSE;
     FontDialog d;
     d.cf = cf;
     d.faces = OfferedFaces(*cf);
     if (d.faces.empty()) return SetError(CFERR_NOFONTS), FALSE;
     if (cf->Flags & CF_INITTOLOGFONTSTRUCT) d.start = *cf->lpLogFont;
-    return RunTemplate(FORMATDLGORD31, cf->hwndOwner, FontDialogProc, reinterpret_cast<LPARAM>(&d)) == 1 ? TRUE
-                                                                                                       : FALSE;
+    return RunTemplate(FORMATDLGORD31, cf->hwndOwner, FontDialogProc, reinterpret_cast<LPARAM>(&d)) == 1
+               ? TRUE
+               : FALSE;
 }

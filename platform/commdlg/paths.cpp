@@ -20,7 +20,8 @@ std::string_view Trim(std::string_view text) {
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -107,7 +108,8 @@ std::string FolderPart(std::string_view path) {
 
 std::vector<std::string> FolderChain(std::string_view path) {
     std::vector<std::string> chain{"/"};
-    for (std::size_t slash = path.find('/', 1); slash != std::string_view::npos; slash = path.find('/', slash + 1))
+    for (std::size_t slash = path.find('/', 1); slash != std::string_view::npos;
+         slash = path.find('/', slash + 1))
         chain.emplace_back(path.substr(0, slash));
     if (path.size() > 1) chain.emplace_back(path);
     return chain;

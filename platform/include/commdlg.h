@@ -21,26 +21,26 @@ using LPCFHOOKPROC = UINT (*)(HWND, UINT, WPARAM, LPARAM);
 // ---- Open and save file dialogs ----------------------------------------------------------------
 
 struct OPENFILENAME {
-    DWORD lStructSize;          // sizeof(OPENFILENAME)
-    HWND hwndOwner;             // disabled while the dialog is up; 0 for none
-    HINSTANCE hInstance;        // the module of lpTemplateName
-    LPCSTR lpstrFilter;         // pairs "shown text\0patterns\0", ended by one more "\0"; may be 0
-    LPSTR lpstrCustomFilter;    // not offered here (FIXME); left as it is
-    DWORD nMaxCustFilter;       //
-    DWORD nFilterIndex;         // in: the filter shown first, from 1 (0 is taken as 1); out: the last one
-    LPSTR lpstrFile;            // in: a name to start from, or ""; out: the full name chosen
-    DWORD nMaxFile;             // bytes of lpstrFile
-    LPSTR lpstrFileTitle;       // out when not 0: the name part alone
-    DWORD nMaxFileTitle;        // bytes of lpstrFileTitle
-    LPCSTR lpstrInitialDir;     // the folder to open in; 0 for the current folder
-    LPCSTR lpstrTitle;          // the caption; 0 for "Open" or "Save As"
-    DWORD Flags;                // OFN_ below; some are set on return
-    UINT nFileOffset;           // out: where the name part begins in lpstrFile
-    UINT nFileExtension;        // out: where the extension begins (after its "."), or the end
-    LPCSTR lpstrDefExt;         // added, after a ".", to a typed name that has no extension
-    LPARAM lCustData;           // for the hook
-    LPOFNHOOKPROC lpfnHook;     // with OFN_ENABLEHOOK
-    LPCSTR lpTemplateName;      // with OFN_ENABLETEMPLATE: not offered here (FIXME); the call fails
+    DWORD lStructSize;       // sizeof(OPENFILENAME)
+    HWND hwndOwner;          // disabled while the dialog is up; 0 for none
+    HINSTANCE hInstance;     // the module of lpTemplateName
+    LPCSTR lpstrFilter;      // pairs "shown text\0patterns\0", ended by one more "\0"; may be 0
+    LPSTR lpstrCustomFilter; // not offered here (FIXME); left as it is
+    DWORD nMaxCustFilter;    //
+    DWORD nFilterIndex;      // in: the filter shown first, from 1 (0 is taken as 1); out: the last one
+    LPSTR lpstrFile;         // in: a name to start from, or ""; out: the full name chosen
+    DWORD nMaxFile;          // bytes of lpstrFile
+    LPSTR lpstrFileTitle;    // out when not 0: the name part alone
+    DWORD nMaxFileTitle;     // bytes of lpstrFileTitle
+    LPCSTR lpstrInitialDir;  // the folder to open in; 0 for the current folder
+    LPCSTR lpstrTitle;       // the caption; 0 for "Open" or "Save As"
+    DWORD Flags;             // OFN_ below; some are set on return
+    UINT nFileOffset;        // out: where the name part begins in lpstrFile
+    UINT nFileExtension;     // out: where the extension begins (after its "."), or the end
+    LPCSTR lpstrDefExt;      // added, after a ".", to a typed name that has no extension
+    LPARAM lCustData;        // for the hook
+    LPOFNHOOKPROC lpfnHook;  // with OFN_ENABLEHOOK
+    LPCSTR lpTemplateName;   // with OFN_ENABLETEMPLATE: not offered here (FIXME); the call fails
 };
 using LPOPENFILENAME = OPENFILENAME*;
 
@@ -53,7 +53,7 @@ inline constexpr DWORD OFN_ENABLEHOOK = 0x00000020;
 inline constexpr DWORD OFN_ENABLETEMPLATE = 0x00000040;
 inline constexpr DWORD OFN_ENABLETEMPLATEHANDLE = 0x00000080;
 inline constexpr DWORD OFN_NOVALIDATE = 0x00000100;
-inline constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200; // one name is chosen all the same
+inline constexpr DWORD OFN_ALLOWMULTISELECT = 0x00000200;   // one name is chosen all the same
 inline constexpr DWORD OFN_EXTENSIONDIFFERENT = 0x00000400; // out: the extension is not lpstrDefExt
 inline constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;      // the folder of a typed name must exist
 inline constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;      // the file must exist (implies the folder)
@@ -75,20 +75,20 @@ int GetFileTitle(LPCSTR file, LPSTR title, UINT size);
 // ---- Font dialog -------------------------------------------------------------------------------
 
 struct CHOOSEFONT {
-    DWORD lStructSize;      // sizeof(CHOOSEFONT)
-    HWND hwndOwner;         // disabled while the dialog is up; 0 for none
-    HDC hDC;                // the printer's, for CF_PRINTERFONTS
-    LOGFONT* lpLogFont;     // in with CF_INITTOLOGFONTSTRUCT, out when TRUE
-    int iPointSize;         // out: the size in tenths of a point
-    DWORD Flags;            // CF_ below
-    COLORREF rgbColors;     // with CF_EFFECTS: in and out
-    LPARAM lCustData;       // for the hook
-    LPCFHOOKPROC lpfnHook;  // with CF_ENABLEHOOK
-    LPCSTR lpTemplateName;  // with CF_ENABLETEMPLATE: not offered here (FIXME); the call fails
-    HINSTANCE hInstance;    //
-    LPSTR lpszStyle;        // with CF_USESTYLE: the style's name, in and out (LF_FACESIZE bytes)
-    UINT nFontType;         // out: SCREEN_FONTTYPE and the style's _FONTTYPE bits
-    int nSizeMin;           // with CF_LIMITSIZE: the points a size may take
+    DWORD lStructSize;     // sizeof(CHOOSEFONT)
+    HWND hwndOwner;        // disabled while the dialog is up; 0 for none
+    HDC hDC;               // the printer's, for CF_PRINTERFONTS
+    LOGFONT* lpLogFont;    // in with CF_INITTOLOGFONTSTRUCT, out when TRUE
+    int iPointSize;        // out: the size in tenths of a point
+    DWORD Flags;           // CF_ below
+    COLORREF rgbColors;    // with CF_EFFECTS: in and out
+    LPARAM lCustData;      // for the hook
+    LPCFHOOKPROC lpfnHook; // with CF_ENABLEHOOK
+    LPCSTR lpTemplateName; // with CF_ENABLETEMPLATE: not offered here (FIXME); the call fails
+    HINSTANCE hInstance;   //
+    LPSTR lpszStyle;       // with CF_USESTYLE: the style's name, in and out (LF_FACESIZE bytes)
+    UINT nFontType;        // out: SCREEN_FONTTYPE and the style's _FONTTYPE bits
+    int nSizeMin;          // with CF_LIMITSIZE: the points a size may take
     int nSizeMax;
 };
 using LPCHOOSEFONT = CHOOSEFONT*;

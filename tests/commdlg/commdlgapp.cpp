@@ -76,7 +76,8 @@ std::string Upper(std::string text) {
 }
 
 LPOFNHOOKPROC MakeHook(const Options& o) {
-    return o.hook ? reinterpret_cast<LPOFNHOOKPROC>(MakeProcInstance(reinterpret_cast<FARPROC>(Hook), 0)) : nullptr;
+    return o.hook ? reinterpret_cast<LPOFNHOOKPROC>(MakeProcInstance(reinterpret_cast<FARPROC>(Hook), 0))
+                  : nullptr;
 }
 
 void FreeHook(LPOFNHOOKPROC hook) {
@@ -106,7 +107,8 @@ void AskFile(const Options& o, bool save) {
     std::string line = std::string("result=") + (chosen ? "1" : "0") + " error=" + error;
     if (chosen) {
         // The name part and the extension where the offsets point.
-        line += " file=" + orv::HostFileName(name.data()) + " name=" + orv::HostFileName(name.data() + ofn.nFileOffset) +
+        line += " file=" + orv::HostFileName(name.data()) +
+                " name=" + orv::HostFileName(name.data() + ofn.nFileOffset) +
                 " extension=" + orv::HostFileName(name.data() + ofn.nFileExtension) +
                 " filter=" + std::to_string(ofn.nFilterIndex);
         char title[1024];
@@ -132,14 +134,15 @@ void AskFont(const Options& o) {
     cf.hwndOwner = g_main;
     cf.lpLogFont = &font;
     cf.lpfnHook = MakeHook(o);
-    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST | (cf.lpfnHook ? CF_ENABLEHOOK : 0);
+    cf.Flags =
+        CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST | (cf.lpfnHook ? CF_ENABLEHOOK : 0);
     cf.nFontType = SCREEN_FONTTYPE;
     const BOOL chosen = ChooseFont(&cf);
     FreeHook(cf.lpfnHook);
     char line[256];
     std::snprintf(line, sizeof line,
-                  "result=%d error=0x%04lX face=%s height=%d weight=%d italic=%d points=%d type=0x%04X", chosen,
-                  static_cast<unsigned long>(CommDlgExtendedError()), font.lfFaceName, font.lfHeight,
+                  "result=%d error=0x%04lX face=%s height=%d weight=%d italic=%d points=%d type=0x%04X",
+                  chosen, static_cast<unsigned long>(CommDlgExtendedError()), font.lfFaceName, font.lfHeight,
                   font.lfWeight, font.lfItalic, cf.iPointSize, cf.nFontType);
     Say(line);
 }
@@ -190,8 +193,8 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int show) 
     wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = "CommdlgTestClass";
     RegisterClass(&wc);
-    g_main = CreateWindow("CommdlgTestClass", "Commdlg Test", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, 0, 0, instance,
-                          nullptr);
+    g_main = CreateWindow("CommdlgTestClass", "Commdlg Test", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, 0, 0,
+                          instance, nullptr);
     ShowWindow(g_main, show);
     UpdateWindow(g_main);
     const Options o = Parse(command_line);

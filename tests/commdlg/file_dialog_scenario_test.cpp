@@ -87,7 +87,11 @@ TEST_P(FileDialogScenario, AnswersWhatTheUserChose) {
     const Books books;
     const auto run = RunScript("commdlgapp", GetParam().script, {GetParam().action, books.cd()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Printed(run, "result="), "result=" + WithFolder(GetParam().result, books.dir().string())) << run.out;
+    EXPECT_EQ(Printed(run, "result="), "result=" + WithFolder(GetParam().result, books.dir().string()))
+        << run.out;
+    // The hook hears of the name chosen before the dialog ends, and only then.
+    EXPECT_EQ(Printed(run, "hook FILEOK").empty(), std::string(GetParam().result).starts_with("0"))
+        << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +145,8 @@ std::string BoxText(const json& dump) {
 TEST(FileDialog, OpensOnTheFolderWithItsBooksAndTree) {
     const Books books;
     const std::string shot = ScreenshotPath("open");
-    const auto run = RunScript("commdlgapp", "dump\nscreenshot \"" + shot + "\"\nkey Esc\n", {"open", books.cd()});
+    const auto run =
+        RunScript("commdlgapp", "dump\nscreenshot \"" + shot + "\"\nkey Esc\n", {"open", books.cd()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Lines().at(0), "hook WM_INITDIALOG with the structure");
     const auto dumps = run.Dumps();
@@ -162,13 +167,14 @@ TEST(FileDialog, OpensOnTheFolderWithItsBooksAndTree) {
 
 TEST(FileDialog, RefusesABookThatDoesNotExistAndStays) {
     const Books books;
-    const auto run =
-        RunScript("commdlgapp", "type \"nosuch\"\nkey Enter\ndump\nkey Enter\ndump\nkey Esc\n", {"open", books.cd()});
+    const auto run = RunScript("commdlgapp", "type \"nosuch\"\nkey Enter\ndump\nkey Enter\ndump\nkey Esc\n",
+                               {"open", books.cd()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
     EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Open Contalo File");
-    EXPECT_EQ(BoxText(dumps[0]), "nosuch.ocf\nFile not found.\nPlease verify the correct filename was given.");
+    EXPECT_EQ(BoxText(dumps[0]),
+              "nosuch.ocf\nFile not found.\nPlease verify the correct filename was given.");
     // The box is gone, the dialog is still there with the name, and Esc then cancels it.
     EXPECT_EQ(Control(Window(dumps[1], "Open Contalo File"), kNameField).at("text"), "nosuch");
     EXPECT_EQ(Printed(run, "result="), "result=0 error=0x0000");
@@ -178,7 +184,8 @@ TEST(FileDialog, SaveAsksBeforeReplacingAndNoKeepsTheDialog) {
     const Books books;
     const std::string shot = ScreenshotPath("save");
     const auto run = RunScript("commdlgapp",
-                               "screenshot \"" + shot + "\"\ntype \"beta\"\nkey Enter\ndump\nclick active/7\ndump\nkey Esc\n",
+                               "screenshot \"" + shot +
+                                   "\"\ntype \"beta\"\nkey Enter\ndump\nclick active/7\ndump\nkey Esc\n",
                                {"save", books.cd()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
@@ -214,7 +221,8 @@ TEST(FileDialog, TheNextDialogOpensWhereTheUserWas) {
     EXPECT_TRUE(Control(second, kFolderLabel).at("text").get<std::string>().ends_with("/books/sub"));
     EXPECT_EQ(Printed(run, "cwd="), "cwd=" + (books.dir() / "sub").string());
 
-    const auto kept = RunScript("commdlgapp", "type \"sub\"\nkey Enter\nkey Esc\n", {"open", books.cd(), "nochangedir"});
+    const auto kept =
+        RunScript("commdlgapp", "type \"sub\"\nkey Enter\nkey Esc\n", {"open", books.cd(), "nochangedir"});
     EXPECT_EQ(Printed(kept, "cwd="), "cwd=" + books.dir().string());
 }
 
@@ -225,7 +233,8 @@ TEST(FileDialog, OpensInTheInitialFolderWhenOneIsGiven) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 1u) << run.out;
-    EXPECT_EQ(Items(Control(Window(dumps[0], "Open Contalo File"), kFiles)), (std::vector<std::string>{"inner.ocf"}));
+    EXPECT_EQ(Items(Control(Window(dumps[0], "Open Contalo File"), kFiles)),
+              (std::vector<std::string>{"inner.ocf"}));
 }
 
 // The caption the program makes of the name chosen: its name part in upper case, the é as É and the
@@ -234,7 +243,8 @@ TEST(FileDialog, TheChosenNameMakesTheCaption) {
     const Books books;
     const std::pair<const char*, const char*> cases[] = {
         {"type \"caf\xC3\xA9\"\nkey Enter\ndump\n", "Orvane Contalo - CAF\xC3\x89.OCF"},
-        {"click \"Open Contalo File\"/1120 20 6\nkey End\nkey Enter\ndump\n", "Orvane Contalo - {U+2192}.OCF"},
+        {"click \"Open Contalo File\"/1120 20 6\nkey End\nkey Enter\ndump\n",
+         "Orvane Contalo - {U+2192}.OCF"},
     };
     for (const auto& [script, caption] : cases) {
         const auto run = RunScript("commdlgapp", script, {"open", books.cd()});
@@ -261,12 +271,14 @@ std::uint32_t PixelOf(const std::string& path, int x, int y) {
 TEST(FileDialog, TakesTheThreeDLookTheProgramAskedFor) {
     const Books books;
     const std::string shot = ScreenshotPath("open_without_hook");
-    const auto run = RunScript("commdlgapp", "dump\nscreenshot \"" + shot + "\"\nkey Esc\n", {"open", books.cd(), "nohook"});
+    const auto run = RunScript("commdlgapp", "dump\nscreenshot \"" + shot + "\"\nkey Esc\n",
+                               {"open", books.cd(), "nohook"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 1u) << run.out;
     const json& label = Control(Window(dumps[0], "Open Contalo File"), 0x442); // "File Name:"
-    EXPECT_EQ(PixelOf(shot, label.at("rect").at(0).get<int>() - 2, label.at("rect").at(1).get<int>() - 2), 0xC0C0C0u);
+    EXPECT_EQ(PixelOf(shot, label.at("rect").at(0).get<int>() - 2, label.at("rect").at(1).get<int>() - 2),
+              0xC0C0C0u);
 }
 
 } // namespace

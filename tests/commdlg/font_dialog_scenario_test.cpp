@@ -38,8 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FontDialogScenario,
     testing::Values(
         // Another face, style and size typed into the fields: 14 points is 19 pixels at 96 dpi.
-        FontCase{"typed", "key Alt+F\ntype \"Times New Roman\"\nkey Alt+Y\ntype \"Italic\"\nkey Alt+S\ntype \"14\"\nkey Enter\n",
-                 "result=1 error=0x0000 face=Times New Roman height=-19 weight=400 italic=1 points=140 type=0x2600"},
+        FontCase{"typed",
+                 "key Alt+F\ntype \"Times New Roman\"\nkey Alt+Y\ntype \"Italic\"\nkey Alt+S\ntype "
+                 "\"14\"\nkey Enter\n",
+                 "result=1 error=0x0000 face=Times New Roman height=-19 weight=400 italic=1 points=140 "
+                 "type=0x2600"},
         // The arrow keys in a field move its list: from 10 points to 11, and from Bold to Bold Italic.
         FontCase{"arrows", "key Alt+S\nkey Down\nkey Alt+Y\nkey Down\nkey Enter\n",
                  "result=1 error=0x0000 face=Arial height=-15 weight=700 italic=1 points=110 type=0x2300"},
@@ -57,11 +60,12 @@ TEST(FontDialog, RefusesWhatIsNotOfferedAndStays) {
     const std::filesystem::path dir = std::filesystem::path(ORV_TEST_BINARY_DIR) / "commdlg_screenshots";
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / "font.png").string();
-    const auto run = RunScript("commdlgapp",
-                               "screenshot \"" + shot +
-                                   "\"\ndump\nkey Alt+F\ntype \"No Such Face\"\nkey Enter\ndump\nkey Enter\n"
-                                   "key Alt+F\ntype \"Arial\"\nkey Alt+S\ntype \"big\"\nkey Enter\ndump\nkey Enter\nkey Esc\n",
-                               {"font"});
+    const auto run = RunScript(
+        "commdlgapp",
+        "screenshot \"" + shot +
+            "\"\ndump\nkey Alt+F\ntype \"No Such Face\"\nkey Enter\ndump\nkey Enter\n"
+            "key Alt+F\ntype \"Arial\"\nkey Alt+S\ntype \"big\"\nkey Enter\ndump\nkey Enter\nkey Esc\n",
+        {"font"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 3u) << run.out;
@@ -69,7 +73,8 @@ TEST(FontDialog, RefusesWhatIsNotOfferedAndStays) {
         const json& box = dump.at("windows").at(0);
         EXPECT_EQ(box.at("text"), "Font");
         for (const json& c : box.at("children"))
-            if (c.at("class") == "Static" && !c.at("text").get<std::string>().empty()) return c.at("text").get<std::string>();
+            if (c.at("class") == "Static" && !c.at("text").get<std::string>().empty())
+                return c.at("text").get<std::string>();
         return std::string();
     };
     // As it opened: the program's font in the fields, the faces fontconfig has among the list's.
@@ -93,7 +98,8 @@ TEST(FontDialog, RefusesWhatIsNotOfferedAndStays) {
         EXPECT_NE(std::find(faces.begin(), faces.end(), face), faces.end()) << face;
     EXPECT_EQ(box_text(dumps[1]), "There is no font with that name.\nChoose a font from the list of fonts.");
     EXPECT_EQ(box_text(dumps[2]), "Size must be between 1 and 999 points.");
-    EXPECT_EQ(Result(run), "result=0 error=0x0000 face=Arial height=-13 weight=600 italic=0 points=0 type=0x2000");
+    EXPECT_EQ(Result(run),
+              "result=0 error=0x0000 face=Arial height=-13 weight=600 italic=0 points=0 type=0x2000");
 }
 
 } // namespace
