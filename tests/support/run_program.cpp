@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include "file_bytes.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,13 +40,6 @@ std::vector<nlohmann::json> RunResult::Dumps() const {
 
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Quote(const std::string& arg) {
     std::string q = "'";
     for (char c : arg)
@@ -71,8 +66,8 @@ RunResult RunScript(const std::string& program, const std::string& script,
     int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = Slurp(work.path() / "out");
-    result.err = Slurp(work.path() / "err");
+    result.out = ReadFileBytes(work.path() / "out");
+    result.err = ReadFileBytes(work.path() / "err");
     return result;
 }
 
