@@ -25,8 +25,12 @@ void SendHelp(HWND dialog, HWND owner, const void* data);
 // the error set) when it could not be made.
 int RunTemplate(WORD template_id, HWND owner, DLGPROC proc, LPARAM param);
 
-// A control's text as a string.
+// A control's text as a string, and a list box's line.
 std::string ItemText(HWND dialog, int id);
+std::string ListLine(HWND list, int line);
+
+// The height of an owner-drawn list's lines: the dialog font's cell, and at least `least` pixels.
+UINT LineHeight(HWND dialog, int least);
 
 // A message box over the dialog, with its caption.
 int Warn(HWND dialog, const std::string& text, LPCSTR caption, UINT type = MB_OK | MB_ICONEXCLAMATION);

@@ -8,6 +8,7 @@
 #include <dlgs.h>
 
 #include <map>
+#include <utility>
 
 namespace orv::commdlg {
 
@@ -31,10 +32,8 @@ LPOFNHOOKPROC HookOf(const FileDialog& d) {
     return (d.ofn->Flags & OFN_ENABLEHOOK) ? d.ofn->lpfnHook : nullptr;
 }
 
-std::string Trimmed(std::string text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+std::string Trimmed(std::string_view text) {
+    return std::string(TrimBlanks(text));
 }
 
 void SetName(HWND dialog, const std::string& text) {
@@ -54,8 +53,8 @@ void Refuse(HWND dialog, const FileDialog& d, const std::string& name, const cha
     BackToName(dialog);
 }
 
-void MoveTo(HWND dialog, FileDialog& d, const std::string& folder) {
-    ShowFolder(dialog, d, folder);
+void MoveTo(HWND dialog, FileDialog& d, std::string folder) {
+    ShowFolder(dialog, d, std::move(folder));
     SetName(dialog, d.patterns);
 }
 
@@ -124,11 +123,7 @@ void OnFileSelected(HWND dialog, FileDialog& d) {
     const HWND list = GetDlgItem(dialog, lst1);
     const auto line = SendMessage(list, LB_GETCURSEL, 0, 0);
     if (line < 0) return;
-    std::string name(
-        static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, '\0');
-    name.resize(static_cast<std::size_t>(
-        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(name.data()))));
-    SetName(dialog, name);
+    SetName(dialog, ListLine(list, static_cast<int>(line)));
     HookTakes(HookOf(d), dialog, RegisterWindowMessage(LBSELCHSTRING), lst1,
               MAKELPARAM(static_cast<WORD>(line), CD_LBSELCHANGE));
 }

@@ -25,8 +25,9 @@ struct FileDialog {
     int current_line = 0;          // the line of the folder list that is the folder shown
 };
 
-// Makes `folder` the folder shown and the process's current folder, and fills the lists for it.
-void ShowFolder(HWND dialog, FileDialog& d, const std::string& folder);
+// Makes `folder` the folder shown and the process's current folder, and fills the lists for it. (A
+// copy: the folder may be a line of the tree that this fills anew.)
+void ShowFolder(HWND dialog, FileDialog& d, std::string folder);
 // Fills the file list again, for new patterns.
 void ListFiles(HWND dialog, const FileDialog& d);
 // Fills the type list and the places list, once.

@@ -84,18 +84,9 @@ void DrawName(HDC dc, const std::string& text, RECT r, bool selected, int colour
                static_cast<UINT>(text.size()), nullptr);
 }
 
-std::string LineText(const DRAWITEMSTRUCT& item) {
-    const auto length = SendMessage(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
-    if (length <= 0) return "";
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendMessage(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 } // namespace
 
-void ShowFolder(HWND dialog, FileDialog& d, const std::string& folder) {
+void ShowFolder(HWND dialog, FileDialog& d, std::string folder) {
     d.folder = folder;
     // A folder that cannot be entered is still shown, empty, so the user can go elsewhere.
     ChangeFolder(folder);
@@ -123,13 +114,7 @@ void FillChoices(HWND dialog, const FileDialog& d, int filter) {
 }
 
 void MeasureLine(HWND dialog, MEASUREITEMSTRUCT& item) {
-    const HDC dc = GetDC(dialog);
-    const HGDIOBJ old = SelectObject(dc, static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0)));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(dialog, dc);
-    item.itemHeight = static_cast<UINT>(std::max(tm.tmHeight, kIconHeight) + 1);
+    item.itemHeight = LineHeight(dialog, kIconHeight) + 1;
 }
 
 void DrawLine(const FileDialog* d, const DRAWITEMSTRUCT& item) {
@@ -140,7 +125,7 @@ void DrawLine(const FileDialog* d, const DRAWITEMSTRUCT& item) {
         return;
     }
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    const std::string text = LineText(item);
+    const std::string text = ListLine(item.hwndItem, static_cast<int>(item.itemID));
     if (item.CtlID == lst1) {
         DrawName(dc, text, r, selected, d && d->save ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
         if (item.itemState & ODS_FOCUS) DrawFocusRect(dc, &r);

@@ -24,6 +24,7 @@ constexpr const char* kScalable =
 constexpr const char* kScreenOnly =
     "This is a screen font. The closest matching font will be used on your printer.";
 constexpr const char* kSample = "AaBbYyZz";
+constexpr int kMarkHeight = 12; // the TrueType mark before a face's name
 
 struct Colour {
     const char* name;
@@ -121,14 +122,6 @@ int MarkLine(HWND dialog, int field, bool exact) {
     return static_cast<int>(line);
 }
 
-std::string LineText(HWND list, int line) {
-    std::string text(
-        static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(
-        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
-    return text;
-}
-
 void FillSizes(HWND dialog, FontDialog& d, const FontFace* face) {
     const HWND list = GetDlgItem(dialog, lst3);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
@@ -195,7 +188,7 @@ void FieldChanged(HWND dialog, FontDialog& d, int field, bool from_list) {
         const HWND list = GetDlgItem(dialog, ListOf(field));
         const auto line = SendMessage(list, LB_GETCURSEL, 0, 0);
         if (line < 0) return;
-        SetField(dialog, d, field, LineText(list, static_cast<int>(line)));
+        SetField(dialog, d, field, ListLine(list, static_cast<int>(line)));
     } else {
         MarkLine(dialog, field, field == edt3);
     }
@@ -347,9 +340,9 @@ void DrawFaceLine(const FontDialog* d, const DRAWITEMSTRUCT& item) {
     FillRect(item.hDC, &r, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     const std::size_t index = item.itemData;
     if (d && index < d->faces.size() && (d->faces[index].type & TRUETYPE_FONTTYPE))
-        DrawIcon(item.hDC, r.left + 1, r.top + (r.bottom - r.top - 12) / 2,
+        DrawIcon(item.hDC, r.left + 1, r.top + (r.bottom - r.top - kMarkHeight) / 2,
                  LoadIcon(Module(), "TRUETYPE_ICON"));
-    const std::string text = LineText(item.hwndItem, static_cast<int>(item.itemID));
+    const std::string text = ListLine(item.hwndItem, static_cast<int>(item.itemID));
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT t{r.left + 18, r.top, r.right, r.bottom};
@@ -357,22 +350,14 @@ void DrawFaceLine(const FontDialog* d, const DRAWITEMSTRUCT& item) {
     if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &r);
 }
 
-void MeasureFaceLine(HWND dialog, MEASUREITEMSTRUCT& item) {
-    const HDC dc = GetDC(dialog);
-    const HGDIOBJ old = SelectObject(dc, static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0)));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(dialog, dc);
-    item.itemHeight = static_cast<UINT>(std::max(static_cast<int>(tm.tmHeight), 12));
-}
-
 BOOL CALLBACK FontDialogProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (msg == WM_INITDIALOG) return OnInitDialog(dialog, *reinterpret_cast<FontDialog*>(lparam), wparam);
     FontDialog* d = Of(dialog);
     if (d && HookTakes(HookOf(*d), dialog, msg, wparam, lparam)) return TRUE;
     switch (msg) {
-    case WM_MEASUREITEM: MeasureFaceLine(dialog, *reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)); return TRUE;
+    case WM_MEASUREITEM:
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = LineHeight(dialog, kMarkHeight);
+        return TRUE;
     case WM_DRAWITEM: DrawFaceLine(d, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam)); return TRUE;
     case WM_COMMAND:
         if (d) OnCommand(dialog, *d, wparam, HIWORD(lparam));

@@ -10,14 +10,6 @@ namespace orv::commdlg {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -39,6 +31,14 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 
 } // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::vector<Filter> ParseFilters(LPCSTR list) {
     std::vector<Filter> filters;
     if (!list) return filters;
@@ -56,7 +56,7 @@ std::vector<Filter> ParseFilters(LPCSTR list) {
 bool MatchesPatterns(std::string_view name, std::string_view patterns) {
     while (!patterns.empty()) {
         const std::size_t semicolon = patterns.find(';');
-        const std::string_view pattern = Trim(patterns.substr(0, semicolon));
+        const std::string_view pattern = TrimBlanks(patterns.substr(0, semicolon));
         if (!pattern.empty() && MatchesPattern(name, pattern)) return true;
         if (semicolon == std::string_view::npos) break;
         patterns.remove_prefix(semicolon + 1);

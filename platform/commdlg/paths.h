@@ -24,6 +24,9 @@ std::vector<Filter> ParseFilters(LPCSTR list);
 // Windows matches them. "*.*" and "*" match every name, those without a "." too.
 bool MatchesPatterns(std::string_view name, std::string_view patterns);
 
+// The text without the blanks around it, which a typed name never means.
+std::string_view TrimBlanks(std::string_view text);
+
 // Text with a "*" or "?" in its name part is a pattern, not a name.
 bool IsPattern(std::string_view text);
 

@@ -119,12 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"name_outside_the_code_page", "open",
                  "click \"Open Contalo File\"/1120 20 6\nkey End\nkey Enter\n",
                  "1 error=0x0000 file={}/\xE2\x86\x92.ocf name=\xE2\x86\x92.ocf extension=ocf filter=1"},
+        // Enter in the folder tree opens the folder marked there.
+        FileCase{"tree_keys", "open",
+                 "key Alt+D\nkey End\nkey Up\nkey Enter\nkey Alt+N\ntype \"inner\"\nkey Enter\n",
+                 "1 error=0x0000 file={}/sub/inner.ocf name=inner.ocf extension=ocf filter=1"},
         FileCase{"cancel", "open", "type \"beta\"\nkey Esc\n", "0 error=0x0000"},
         // The save dialog asks about an existing file: Yes takes it.
         FileCase{"save_over_yes", "save", "type \"beta\"\nkey Enter\nclick active/6\n",
                  "1 error=0x0000 file={}/beta.ocf name=beta.ocf extension=ocf filter=1"},
         FileCase{"save_new", "save", "type \"fresh\"\nkey Enter\n",
-                 "1 error=0x0000 file={}/fresh.ocf name=fresh.ocf extension=ocf filter=1"}),
+                 "1 error=0x0000 file={}/fresh.ocf name=fresh.ocf extension=ocf filter=1"},
+        FileCase{"save_code_page_name", "save", "type \"cr\xC3\xA8me\"\nkey Enter\n",
+                 "1 error=0x0000 file={}/cr\xC3\xA8me.ocf name=cr\xC3\xA8me.ocf extension=ocf filter=1"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Where the screenshots go, for a reviewer to look at.
@@ -162,22 +168,32 @@ TEST(FileDialog, OpensOnTheFolderWithItsBooksAndTree) {
               (std::vector<std::string>{"books", "sub", "Zeta"}));
     EXPECT_EQ(Control(dialog, kFolders).at("cursel"), static_cast<int>(tree.size()) - 3);
     EXPECT_EQ(Control(dialog, kNameField).at("text"), "*.ocf");
+    // OFN_HIDEREADONLY hides "Read Only"; there is no Help button without OFN_SHOWHELP.
+    EXPECT_FALSE(Control(dialog, 0x410).at("visible"));
+    EXPECT_FALSE(Control(dialog, 0x40E).at("visible"));
     EXPECT_EQ(Printed(run, "result="), "result=0 error=0x0000");
 }
 
+// A book that does not exist, or whose folder does not, is refused by the dialog itself with its
+// message; the dialog stays with the name, and Esc then cancels it.
 TEST(FileDialog, RefusesABookThatDoesNotExistAndStays) {
     const Books books;
-    const auto run = RunScript("commdlgapp", "type \"nosuch\"\nkey Enter\ndump\nkey Enter\ndump\nkey Esc\n",
-                               {"open", books.cd()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.out;
-    EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Open Contalo File");
-    EXPECT_EQ(BoxText(dumps[0]),
-              "nosuch.ocf\nFile not found.\nPlease verify the correct filename was given.");
-    // The box is gone, the dialog is still there with the name, and Esc then cancels it.
-    EXPECT_EQ(Control(Window(dumps[1], "Open Contalo File"), kNameField).at("text"), "nosuch");
-    EXPECT_EQ(Printed(run, "result="), "result=0 error=0x0000");
+    const std::pair<std::string, std::string> cases[] = {
+        {"nosuch", "nosuch.ocf\nFile not found.\nPlease verify the correct filename was given."},
+        {"nofolder/book", "nofolder/book.ocf\nPath not found.\nPlease verify the correct path was given."},
+    };
+    for (const auto& [typed, message] : cases) {
+        const auto run =
+            RunScript("commdlgapp", "type \"" + typed + "\"\nkey Enter\ndump\nkey Enter\ndump\nkey Esc\n",
+                      {"open", books.cd()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 2u) << run.out;
+        EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Open Contalo File");
+        EXPECT_EQ(BoxText(dumps[0]), message);
+        EXPECT_EQ(Control(Window(dumps[1], "Open Contalo File"), kNameField).at("text"), typed);
+        EXPECT_EQ(Printed(run, "result="), "result=0 error=0x0000");
+    }
 }
 
 TEST(FileDialog, SaveAsksBeforeReplacingAndNoKeepsTheDialog) {

@@ -57,10 +57,8 @@ TEST(FontFaces, TheFlagsLetThrough) {
         DWORD flags;
         bool truetype, raster, oem;
     } cases[] = {
-        {CF_SCREENFONTS, true, true, true},
-        {CF_TTONLY, true, false, false},
-        {CF_SCALABLEONLY, true, false, false},
-        {CF_FIXEDPITCHONLY, false, true, true},
+        {CF_SCREENFONTS, true, true, true},    {CF_TTONLY, true, false, false},
+        {CF_SCALABLEONLY, true, false, false}, {CF_FIXEDPITCHONLY, false, true, true},
         {CF_ANSIONLY, true, true, false},
     };
     for (const auto& c : cases) {
@@ -97,7 +95,8 @@ TEST(FontChoice, KeepsWhatTheUserDidNotChange) {
     EXPECT_EQ(FontTypeOf(changed), SCREEN_FONTTYPE | REGULAR_FONTTYPE | ITALIC_FONTTYPE);
 
     fields.face = std::string(40, 'F'); // a typed face longer than a LOGFONT holds
-    EXPECT_EQ(std::strlen(MakeLogFont(start, fields, nullptr, false, false, false).lfFaceName), LF_FACESIZE - 1u);
+    EXPECT_EQ(std::strlen(MakeLogFont(start, fields, nullptr, false, false, false).lfFaceName),
+              LF_FACESIZE - 1u);
 }
 
 } // namespace

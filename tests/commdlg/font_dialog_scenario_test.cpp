@@ -91,6 +91,10 @@ TEST(FontDialog, RefusesWhatIsNotOfferedAndStays) {
     EXPECT_EQ(control(0x480).at("text"), "Arial");
     EXPECT_EQ(control(0x481).at("text"), "Bold");
     EXPECT_EQ(control(0x482).at("text"), "10");
+    // Neither effects nor colours without CF_EFFECTS; the hook saw WM_INITDIALOG with the structure.
+    EXPECT_FALSE(control(0x430).at("visible"));
+    EXPECT_FALSE(control(0x473).at("visible"));
+    EXPECT_EQ(run.Lines().at(0), "hook WM_INITDIALOG with the structure");
     std::vector<std::string> faces;
     for (const json& item : control(0x460).at("items"))
         faces.push_back(item.at("text"));
