@@ -61,8 +61,15 @@ void FillTree(HWND dialog, FileDialog& d, const FolderContents& contents) {
         AddLine(list, name, TreeData(inner, false));
     }
     SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(d.current_line), 0);
-    // The folders above the one shown stay in view while there is room for them.
-    SendMessage(list, LB_SETTOPINDEX, 0, 0);
+    // The folders above the one shown stay in view while there is room for them; deeper down, the
+    // list scrolls to the folder shown, under its parent, with its subfolders after it.
+    RECT r;
+    GetClientRect(list, &r);
+    const int lines =
+        std::max(1, static_cast<int>(r.bottom) /
+                        std::max(1, static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0))));
+    const int top = d.current_line < lines ? 0 : d.current_line - 1;
+    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
     SendMessage(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }

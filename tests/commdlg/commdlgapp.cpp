@@ -4,11 +4,12 @@
 // the program's title rule makes it ("Orvane Contalo - NAME.OCF"), for the script to dump.
 //
 //   commdlgapp open|save|font [cd=DIR] [initial=DIR] [file=NAME] [max=BYTES] [twice] [nochangedir]
-//              [nohook]
+//              [nohook] [help] [effects]
 //
 // cd= moves the process there first; twice runs the dialog a second time; nohook leaves the hook out
-// (the 3-D look then comes from the automatic subclassing alone). Names are printed as the file
-// system holds them.
+// (the 3-D look then comes from the automatic subclassing alone); help shows the Help button, whose
+// message the window reports; effects offers the font dialog's effects and colours. Names are
+// printed as the file system holds them.
 #include <windows.h>
 
 #include <cctype>
@@ -32,6 +33,8 @@ struct Options {
     bool twice = false;
     bool no_change_dir = false;
     bool hook = true;
+    bool help = false;
+    bool effects = false;
 };
 
 HWND g_main = 0;
@@ -44,14 +47,17 @@ void Say(const std::string& line) {
 const char* MessageName(UINT msg) {
     if (msg == WM_INITDIALOG) return "WM_INITDIALOG";
     if (msg == RegisterWindowMessage(FILEOKSTRING)) return "FILEOK";
+    if (msg == RegisterWindowMessage(LBSELCHSTRING)) return "LBSELCH";
     return nullptr;
 }
 
 // As the program's hook: the 3-D look on WM_INITDIALOG, no 3-D border, the rest left to the dialog.
-UINT CALLBACK Hook(HWND dialog, UINT msg, WPARAM, LPARAM lparam) {
+UINT CALLBACK Hook(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (const char* name = MessageName(msg)) {
         std::string line = std::string("hook ") + name;
         if (msg == WM_INITDIALOG) line += lparam ? " with the structure" : " without the structure";
+        if (msg == RegisterWindowMessage(LBSELCHSTRING))
+            line += " list " + std::to_string(wparam) + " line " + std::to_string(LOWORD(lparam));
         Say(line);
     }
     if (msg == WM_INITDIALOG) Ctl3dSubclassDlg(dialog, CTL3D_ALL);
@@ -99,7 +105,8 @@ void AskFile(const Options& o, bool save) {
     ofn.lpstrDefExt = "ocf";
     ofn.lpfnHook = MakeHook(o);
     ofn.Flags = OFN_HIDEREADONLY | (ofn.lpfnHook ? OFN_ENABLEHOOK : 0) |
-                (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST) | (o.no_change_dir ? OFN_NOCHANGEDIR : 0);
+                (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST) | (o.no_change_dir ? OFN_NOCHANGEDIR : 0) |
+                (o.help ? OFN_SHOWHELP : 0);
     const BOOL chosen = save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
     FreeHook(ofn.lpfnHook);
     char error[32];
@@ -134,8 +141,8 @@ void AskFont(const Options& o) {
     cf.hwndOwner = g_main;
     cf.lpLogFont = &font;
     cf.lpfnHook = MakeHook(o);
-    cf.Flags =
-        CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST | (cf.lpfnHook ? CF_ENABLEHOOK : 0);
+    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST |
+               (cf.lpfnHook ? CF_ENABLEHOOK : 0) | (o.effects ? CF_EFFECTS : 0);
     cf.nFontType = SCREEN_FONTTYPE;
     const BOOL chosen = ChooseFont(&cf);
     FreeHook(cf.lpfnHook);
@@ -144,6 +151,10 @@ void AskFont(const Options& o) {
                   "result=%d error=0x%04lX face=%s height=%d weight=%d italic=%d points=%d type=0x%04X",
                   chosen, static_cast<unsigned long>(CommDlgExtendedError()), font.lfFaceName, font.lfHeight,
                   font.lfWeight, font.lfItalic, cf.iPointSize, cf.nFontType);
+    Say(line);
+    if (!o.effects) return;
+    std::snprintf(line, sizeof line, "underline=%d strikeout=%d colour=%06lX", font.lfUnderline,
+                  font.lfStrikeOut, static_cast<unsigned long>(cf.rgbColors));
     Say(line);
 }
 
@@ -173,12 +184,18 @@ Options Parse(const char* command_line) {
             o.no_change_dir = true;
         else if (word == "nohook")
             o.hook = false;
+        else if (word == "help")
+            o.help = true;
+        else if (word == "effects")
+            o.effects = true;
     }
     return o;
 }
 
 LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (msg == WM_DESTROY) PostQuitMessage(0);
+    if (msg == RegisterWindowMessage(HELPMSGSTRING))
+        Say(lparam ? "help asked for" : "help without the structure");
     return DefWindowProc(hwnd, msg, wparam, lparam);
 }
 

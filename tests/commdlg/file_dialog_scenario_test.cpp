@@ -242,15 +242,40 @@ TEST(FileDialog, TheNextDialogOpensWhereTheUserWas) {
     EXPECT_EQ(Printed(kept, "cwd="), "cwd=" + books.dir().string());
 }
 
+// The initial folder, here one deep down: its tree scrolls to show it.
 TEST(FileDialog, OpensInTheInitialFolderWhenOneIsGiven) {
     const Books books;
-    const auto run = RunScript("commdlgapp", "dump\nkey Esc\n",
-                               {"open", books.cd(), "initial=" + (books.dir() / "sub").string()});
+    const fs::path deep = books.dir() / "sub/a/b/c/d";
+    fs::create_directories(deep / "e");
+    std::ofstream(deep / "deep.ocf") << "x";
+    const auto run =
+        RunScript("commdlgapp", "dump\nkey Esc\n", {"open", books.cd(), "initial=" + deep.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 1u) << run.out;
-    EXPECT_EQ(Items(Control(Window(dumps[0], "Open Contalo File"), kFiles)),
-              (std::vector<std::string>{"inner.ocf"}));
+    const json& dialog = Window(dumps[0], "Open Contalo File");
+    EXPECT_EQ(Items(Control(dialog, kFiles)), (std::vector<std::string>{"deep.ocf"}));
+    const json& tree = Control(dialog, kFolders);
+    EXPECT_EQ(Items(tree).at(tree.at("cursel").get<std::size_t>()), "d");
+    // Scrolled down (as far as the list lets it) with the folder shown among the first lines in view.
+    const int top = tree.at("top"), shown = tree.at("cursel");
+    EXPECT_GT(top, 0);
+    EXPECT_LT(top, shown);
+    EXPECT_GE(top, shown - 3);
+}
+
+// A line chosen in the file list is the hook's news; the Help button is the owner's.
+TEST(FileDialog, TheHookHearsOfTheListAndTheOwnerOfHelp) {
+    const Books books;
+    const auto run = RunScript(
+        "commdlgapp",
+        "click \"Open Contalo File\"/1120 20 6\nkey Down\nclick \"Open Contalo File\"/1038\nkey Esc\n",
+        {"open", books.cd(), "help"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Lines(), (std::vector<std::string>{
+                               "hook WM_INITDIALOG with the structure", "hook LBSELCH list 1120 line 0",
+                               "hook LBSELCH list 1120 line 1", "help asked for", "result=0 error=0x0000",
+                               "cwd=" + books.dir().string()}));
 }
 
 // The caption the program makes of the name chosen: its name part in upper case, the é as É and the

@@ -54,6 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "result=0 error=0x0000 face=Arial height=-13 weight=600 italic=0 points=0 type=0x2000"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// With CF_EFFECTS the effects and the colour are offered, and come back as chosen.
+TEST(FontDialog, EffectsAndColourWhenAskedFor) {
+    const auto run =
+        RunScript("commdlgapp", "key Alt+U\nkey Alt+C\nkey Down\nkey Enter\n", {"font", "effects"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Result(run),
+              "result=1 error=0x0000 face=Arial height=-13 weight=600 italic=0 points=100 type=0x2100");
+    EXPECT_EQ(run.Lines().back(), "underline=1 strikeout=0 colour=000080"); // the line after black: maroon
+}
+
 // A face that is not offered is refused by the dialog itself, which stays; so is a size that is no
 // number. The screenshot shows the dialog as it opened.
 TEST(FontDialog, RefusesWhatIsNotOfferedAndStays) {
