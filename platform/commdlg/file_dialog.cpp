@@ -7,6 +7,7 @@
 
 #include <dlgs.h>
 
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -174,7 +175,8 @@ struct Start {
 // and a path in lpstrFile names both.
 Start StartOf(const FileDialog& d) {
     const OPENFILENAME& ofn = *d.ofn;
-    Start start{d.started_in, Trimmed(ofn.lpstrFile)};
+    // The caller's text, which need not end within its buffer.
+    Start start{d.started_in, Trimmed(std::string_view(ofn.lpstrFile, strnlen(ofn.lpstrFile, ofn.nMaxFile)))};
     if (ofn.lpstrInitialDir && *ofn.lpstrInitialDir) {
         const std::string initial = ResolvePath(ofn.lpstrInitialDir, d.started_in, d.home);
         if (IsFolder(initial)) start.folder = initial;
@@ -225,7 +227,6 @@ BOOL CALLBACK FileDialogProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam
     case WM_COMMAND:
         if (d) OnCommand(dialog, *d, wparam, HIWORD(lparam));
         return TRUE;
-    case WM_DESTROY: g_dialogs.erase(dialog); return FALSE;
     default: return FALSE;
     }
 }
@@ -248,6 +249,8 @@ BOOL Run(OPENFILENAME* ofn, bool save) {
     d.started_in = CurrentFolder();
     d.places = Places(d.home, d.started_in);
     const int result = RunTemplate(FILEOPENORD, ofn->hwndOwner, FileDialogProc, reinterpret_cast<LPARAM>(&d));
+    // Forgotten here rather than at WM_DESTROY, which the hook may take.
+    std::erase_if(g_dialogs, [&d](const auto& entry) { return entry.second == &d; });
     if (ofn->Flags & OFN_NOCHANGEDIR) ChangeFolder(d.started_in);
     return result == 1 ? TRUE : FALSE;
 }

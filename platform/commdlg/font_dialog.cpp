@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <strings.h>
 
@@ -239,8 +240,10 @@ void FillLists(HWND dialog, const FontDialog& d) {
 void ShowStart(HWND dialog, FontDialog& d) {
     const CHOOSEFONT& cf = *d.cf;
     if (cf.Flags & CF_INITTOLOGFONTSTRUCT) {
-        const FontFace* face = FindFace(d, d.start.lfFaceName);
-        SetField(dialog, d, edt1, face ? face->name : std::string(d.start.lfFaceName));
+        // The caller's face name, which need not end within its field.
+        const std::string name(d.start.lfFaceName, strnlen(d.start.lfFaceName, LF_FACESIZE));
+        const FontFace* face = FindFace(d, name);
+        SetField(dialog, d, edt1, face ? face->name : name);
         d.start_style = StyleOf(d.start.lfWeight, d.start.lfItalic).name;
         d.start_size = std::to_string(PointsOfHeight(StartCharHeight(d.start)));
     }
@@ -367,10 +370,10 @@ BOOL CALLBACK FontDialogProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam
         PaintSample(dialog, *d);
         return TRUE;
     case WM_CHOOSEFONT_GETLOGFONT:
-        if (!d) return FALSE;
+        // The number is DM_SETDEFID's too, which carries no pointer: that one is the dialog manager's.
+        if (!d || !lparam) return FALSE;
         *reinterpret_cast<LOGFONT*>(lparam) = CurrentFont(dialog, *d, Fields(dialog));
         return TRUE;
-    case WM_DESTROY: g_dialogs.erase(dialog); return FALSE;
     default: return FALSE;
     }
 }
@@ -429,7 +432,9 @@ BOOL ChooseFont(CHOOSEFONT* cf) {
     d.faces = OfferedFaces(*cf);
     if (d.faces.empty()) return SetError(CFERR_NOFONTS), FALSE;
     if (cf->Flags & CF_INITTOLOGFONTSTRUCT) d.start = *cf->lpLogFont;
-    return RunTemplate(FORMATDLGORD31, cf->hwndOwner, FontDialogProc, reinterpret_cast<LPARAM>(&d)) == 1
-               ? TRUE
-               : FALSE;
+    const int result =
+        RunTemplate(FORMATDLGORD31, cf->hwndOwner, FontDialogProc, reinterpret_cast<LPARAM>(&d));
+    // Forgotten here rather than at WM_DESTROY, which the hook may take.
+    std::erase_if(g_dialogs, [&d](const auto& entry) { return entry.second == &d; });
+    return result == 1 ? TRUE : FALSE;
 }
