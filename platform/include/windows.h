@@ -8,6 +8,7 @@
 #include "winmodule.h"
 
 #include "wingdi.h"
+#include "winprint.h"
 
 #include "winctrl.h"
 #include "winmenu.h"
@@ -15,3 +16,4 @@
 
 #include "commdlg.h"
 #include "ctl3d.h"
+#include "wincomm.h"
