@@ -41,6 +41,11 @@ std::string Target(const std::string& path) {
 
 int StreamFileAtomically(const std::string& host_path, const std::function<int(std::FILE*)>& write) {
     const std::string path = Target(host_path);
+    // A file the user may not write stays as it is, although the rename below would replace it: the
+    // folder's permission allows that, whatever the file's own says.
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return -1;
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return -1;
