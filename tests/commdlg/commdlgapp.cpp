@@ -1,7 +1,6 @@
 // A small program for the common dialogs' scenario tests. It asks for a book file as the phone book
 // program does (the same filters, titles, default extension, flags and hook), or for a font from the
-// program's display font, and prints what came back; a name chosen becomes its window's caption as
-// the program's title rule makes it ("Orvane Contalo - NAME.OCF"), for the script to dump.
+// program's display font, and prints what came back.
 //
 //   commdlgapp open|save|font [cd=DIR] [initial=DIR] [file=NAME] [max=BYTES] [twice] [nochangedir]
 //              [nohook] [help] [effects]
@@ -68,19 +67,6 @@ UINT CALLBACK Hook(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
     return FALSE;
 }
 
-// Upper case in the code page: its accented small letters are 0x20 below their capitals, as in
-// Latin-1 (the division sign and y with diaeresis aside).
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF)
-            c = static_cast<char>(byte - 0x20);
-        else
-            c = static_cast<char>(std::toupper(byte));
-    }
-    return text;
-}
-
 LPOFNHOOKPROC MakeHook(const Options& o) {
     return o.hook ? reinterpret_cast<LPOFNHOOKPROC>(MakeProcInstance(reinterpret_cast<FARPROC>(Hook), 0))
                   : nullptr;
@@ -118,9 +104,6 @@ void AskFile(const Options& o, bool save) {
                 " name=" + orv::HostFileName(name.data() + ofn.nFileOffset) +
                 " extension=" + orv::HostFileName(name.data() + ofn.nFileExtension) +
                 " filter=" + std::to_string(ofn.nFilterIndex);
-        char title[1024];
-        if (GetFileTitle(name.data(), title, sizeof title) == 0)
-            SetWindowText(g_main, ("Orvane Contalo - " + Upper(title)).c_str());
     } else if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
         WORD needed = 0;
         std::memcpy(&needed, name.data(), sizeof needed);

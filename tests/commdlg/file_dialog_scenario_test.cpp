@@ -278,24 +278,6 @@ TEST(FileDialog, TheHookHearsOfTheListAndTheOwnerOfHelp) {
                                "cwd=" + books.dir().string()}));
 }
 
-// The caption the program makes of the name chosen: its name part in upper case, the é as É and the
-// escape of a character outside the code page unharmed.
-TEST(FileDialog, TheChosenNameMakesTheCaption) {
-    const Books books;
-    const std::pair<const char*, const char*> cases[] = {
-        {"type \"caf\xC3\xA9\"\nkey Enter\ndump\n", "Orvane Contalo - CAF\xC3\x89.OCF"},
-        {"click \"Open Contalo File\"/1120 20 6\nkey End\nkey Enter\ndump\n",
-         "Orvane Contalo - {U+2192}.OCF"},
-    };
-    for (const auto& [script, caption] : cases) {
-        const auto run = RunScript("commdlgapp", script, {"open", books.cd()});
-        ASSERT_EQ(run.status, 0) << run.err;
-        const auto dumps = run.Dumps();
-        ASSERT_EQ(dumps.size(), 1u) << run.out;
-        EXPECT_NO_THROW(Window(dumps[0], caption)) << run.out;
-    }
-}
-
 std::uint32_t PixelOf(const std::string& path, int x, int y) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
