@@ -1,22 +1,13 @@
 #include "commdlg/font_choice.h"
 
+#include "commdlg/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
 
 namespace orv::commdlg {
-
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 const FontStyle& StyleOf(int weight, bool italic) {
     const bool bold = weight >= FW_SEMIBOLD;
@@ -25,7 +16,7 @@ const FontStyle& StyleOf(int weight, bool italic) {
 
 const FontStyle* FindStyle(std::string_view name) {
     for (const FontStyle& style : kFontStyles)
-        if (SameName(style.name, name)) return &style;
+        if (SameWithoutCase(style.name, name)) return &style;
     return nullptr;
 }
 

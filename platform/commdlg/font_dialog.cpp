@@ -4,6 +4,7 @@
 // arrow keys there move through the list, as in a simple combo box.
 #include "commdlg/common.h"
 #include "commdlg/font_choice.h"
+#include "commdlg/text.h"
 
 #include <dlgs.h>
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <strings.h>
 
 namespace orv::commdlg {
 
@@ -68,7 +68,7 @@ int ListOf(int field) {
 
 const FontFace* FindFace(const FontDialog& d, std::string_view name) {
     for (const FontFace& face : d.faces)
-        if (strcasecmp(face.name.c_str(), std::string(name).c_str()) == 0) return &face;
+        if (SameWithoutCase(face.name, name)) return &face;
     return nullptr;
 }
 

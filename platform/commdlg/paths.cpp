@@ -1,5 +1,7 @@
 #include "commdlg/paths.h"
 
+#include "commdlg/text.h"
+
 #include <fnmatch.h>
 
 #include <algorithm>
@@ -9,13 +11,6 @@
 namespace orv::commdlg {
 
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Windows patterns know "*" and "?" alone: the brackets and backslashes of fnmatch are plain text.
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
@@ -142,7 +137,7 @@ bool WriteChosenName(OPENFILENAME& ofn, const std::string& path) {
         ofn.nFileExtension = static_cast<UINT>(name_at + dot + 1);
         extension = name.substr(dot + 1);
     }
-    if (ofn.lpstrDefExt && !SameText(extension, ofn.lpstrDefExt))
+    if (ofn.lpstrDefExt && !SameWithoutCase(extension, ofn.lpstrDefExt))
         ofn.Flags |= OFN_EXTENSIONDIFFERENT;
     else
         ofn.Flags &= ~OFN_EXTENSIONDIFFERENT;
