@@ -14,6 +14,7 @@
 #include "winmenu.h"
 #include "winuser.h"
 
+#include "commdlg.h"
 #include "ctl3d.h"
 #include "wincomm.h"
 
