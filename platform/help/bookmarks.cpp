@@ -111,7 +111,8 @@ BOOL CALLBACK BookmarkDlgProc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) 
 } // namespace
 
 std::string BookmarkKey(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
+    std::string name =
+        ProgramFileName(std::filesystem::path(path).filename().string()); // profiles are in the code page
     for (char& c : name)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return name;

@@ -2,12 +2,16 @@
 #include "help/viewer.h"
 
 #include "help/bookmarks.h"
+#include "help/help_load.h"
 #include "help/search_dialog.h"
 #include "help/viewer_ids.h"
+
+#include "commdlg.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace orv::help {
@@ -312,6 +316,7 @@ void Viewer::Command(WORD id) {
     case kCmdExit: DestroyWindow(frame_); return; // the viewer is gone now
     case kCmdCopy: CopyTopic(); return;
     case kCmdPrintTopic: PrintTopic(); return;
+    case kCmdOpen: OpenAnotherFile(); return;
     case kCmdDefineBookmark:
         // The dialog's own loop may see the program end, and this viewer with it.
         if (current_ >= 0 && RunBookmarkDialog(frame_, BookmarkKey(path_), file_.topics[current_]) &&
@@ -363,6 +368,40 @@ void Viewer::CopyTopic() const {
     EmptyClipboard();
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
+}
+
+void Viewer::OpenAnotherFile() {
+    char name[1024] = {};
+    const std::string folder = ProgramFileName(std::filesystem::path(path_).parent_path().string());
+    OPENFILENAME ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = frame_;
+    ofn.lpstrFilter = "Help Files (*.hlp)\0*.hlp\0All Files (*.*)\0*.*\0";
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = sizeof name;
+    ofn.lpstrInitialDir = folder.c_str();
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileName(&ofn) || !Alive(this)) return; // the dialog's loop may have closed the viewer
+    std::error_code ec;
+    const std::string path = std::filesystem::weakly_canonical(HostFileName(name), ec).string();
+    if (Viewer* open = ForPath(path)) {
+        open->BringToFront(); // each file keeps its one viewer
+        return;
+    }
+    std::optional<HelpFile> file = LoadHelpFile(frame_, path);
+    if (file && Alive(this)) Replace(path, std::move(*file));
+}
+
+void Viewer::Replace(std::string path, HelpFile file) {
+    ClosePopup();
+    if (history_) DestroyWindow(history_);
+    path_ = std::move(path);
+    file_ = std::move(file);
+    nav_ = Navigation{};
+    current_ = -1;
+    SetWindowText(frame_, file_.caption.c_str());
+    RefreshBookmarkMenu();
+    ShowContents();
 }
 
 void Viewer::ShowSearch(std::string_view word) {

@@ -83,6 +83,7 @@ public:
     void Command(WORD id);
     void CopyTopic() const;
     void PrintTopic();
+    void OpenAnotherFile(); // File > Open: another help file in this window
 
     // The window procedures, which ForWindow leads to their viewer.
     static LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
@@ -101,6 +102,7 @@ private:
     LRESULT TextMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
     LRESULT PopupMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam);
     void SavePlace() const;
+    void Replace(std::string path, HelpFile file);
 
     std::string path_;
     HelpFile file_;

@@ -6,6 +6,7 @@
 namespace orv::help {
 
 // The menu.
+inline constexpr WORD kCmdOpen = 102;
 inline constexpr WORD kCmdPrintTopic = 101;
 inline constexpr WORD kCmdExit = 100;
 inline constexpr WORD kCmdCopy = 110;

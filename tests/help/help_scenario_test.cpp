@@ -312,6 +312,34 @@ TEST_F(HelpScenario, APrinterThatFailsIsTold) {
     EXPECT_NE(box->dump().find("could not be printed"), std::string::npos) << box->dump();
 }
 
+TEST_F(HelpScenario, OpenShowsAnotherHelpFileInTheSameWindow) {
+    fs::copy_file(fs::path(ORV_TEST_BINARY_DIR) / "bin/winhelp.hlp", dir_.path() / "other.hlp");
+    const RunResult r = Run(R"(key F1
+key Tab Enter
+menu "File" "Open..."
+dump
+type "other.hlp"
+key Enter
+dump
+click "Help Demo"
+key F1
+dump
+)");
+    const auto dumps = r.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << r.out << r.err;
+    const json* open = Find(dumps[0].at("windows"), "text", "Open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(open->dump().find("other.hlp"), std::string::npos)
+        << "the help files beside this one are listed";
+    EXPECT_EQ(Viewer(dumps[1]).at("text"), "How to Use Help");
+    EXPECT_EQ(Title(dumps[1]), "How to Use Help");
+    EXPECT_FALSE(Find(Viewer(dumps[1]).at("children"), "text", "&Back")->at("enabled"))
+        << "a new file, a new Back";
+    // The program's own file is no longer shown, so asking for it opens a viewer of its own.
+    EXPECT_EQ(Viewer(dumps[2]).at("text"), kCaption);
+    EXPECT_NE(Find(dumps[2].at("windows"), "text", "How to Use Help"), nullptr);
+}
+
 TEST_F(HelpScenario, F1InHelpShowsHowToUseHelp) {
     const auto dumps = Run("key F1\nkey F1\ndump\n").Dumps();
     ASSERT_EQ(dumps.size(), 1u);
