@@ -54,7 +54,8 @@ std::optional<HelpFile> LoadHelpFile(HWND owner, const std::string& path) {
     ParseResult parsed = ParseHelpFile(*bytes);
     if (!parsed.file) {
         const std::string where = parsed.error.line ? "line " + std::to_string(parsed.error.line) + ": " : "";
-        TellUser(owner, "Help cannot show the file " + shown + ", which is damaged:\n" + where + parsed.error.message + ".");
+        TellUser(owner, "Help cannot show the file " + shown + ", which is damaged:\n" + where +
+                            parsed.error.message + ".");
         return std::nullopt;
     }
     return std::move(parsed.file);

@@ -326,7 +326,7 @@ void Viewer::Command(WORD id) {
     case kCmdHowToUseHelp: WinHelp(frame_, nullptr, HELP_HELPONHELP, 0); return;
     case kCmdAboutHelp: {
         const std::string text =
-            "Help shows the help files of this system's programs.\n\nThis file:\n" + path_;
+            "Help shows the help files of this system's programs.\n\nThis file:\n" + ProgramFileName(path_);
         MessageBox(frame_, text.c_str(), "About Help", MB_OK | MB_ICONINFORMATION);
         return;
     }

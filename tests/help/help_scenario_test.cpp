@@ -340,6 +340,18 @@ dump
     EXPECT_NE(Find(dumps[2].at("windows"), "text", "How to Use Help"), nullptr);
 }
 
+TEST_F(HelpScenario, AFileWhoseNameTheCodePageHoldsIsFound) {
+    const fs::path accented = dir_.path() / "Caf\xC3\xA9.hlp"; // the file system names it in UTF-8
+    fs::copy_file(guide_, accented);
+    const auto dumps =
+        Run("key F1\ndump\nmenu \"Help\" \"About Help...\"\ndump\n", {accented.string()}).Dumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(Viewer(dumps[0]).at("text"), kCaption);
+    const json* about = Find(dumps[1].at("windows"), "text", "About Help");
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(about->dump().find("Caf\xC3\xA9.hlp"), std::string::npos) << about->dump();
+}
+
 TEST_F(HelpScenario, F1InHelpShowsHowToUseHelp) {
     const auto dumps = Run("key F1\nkey F1\ndump\n").Dumps();
     ASSERT_EQ(dumps.size(), 1u);
