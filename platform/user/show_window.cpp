@@ -179,8 +179,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
     const bool minimizing =
         command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE || command == SW_SHOWMINIMIZED;
     if (iconic_before || (w->style & WS_MINIMIZE)) {
-        if (iconic_before) InvalidateScreenArea(title_before);
-        InvalidateScreenArea(IconTitleRect(hwnd));
+        if (iconic_before) InvalidateIconTitle(title_before);
+        InvalidateIconTitle(IconTitleRect(hwnd));
     }
     // Owned windows go away while their owner is an icon, and come back with it.
     if (!child && !iconic_before && IsIconic(hwnd)) TellOwned(hwnd, false);
