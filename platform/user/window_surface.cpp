@@ -33,7 +33,8 @@ HBITMAP g_composed = 0;
 Picture& PictureFor(HWND top) {
     Picture& p = Pictures()[top];
     const RECT r = ScreenWindowRect(top);
-    const SIZE size{std::max(1, static_cast<int>(r.right - r.left)), std::max(1, static_cast<int>(r.bottom - r.top))};
+    const SIZE size{std::max(1, static_cast<int>(r.right - r.left)),
+                    std::max(1, static_cast<int>(r.bottom - r.top))};
     if (!p.bitmap || size.cx != p.size.cx || size.cy != p.size.cy) {
         if (p.bitmap) DeleteObject(p.bitmap);
         p.bitmap = CreateBitmap(size.cx, size.cy, 1, 32, nullptr);
@@ -72,7 +73,8 @@ void NoteDrawn(HWND hwnd, const RECT& screen) {
     }
     const RECT r = ScreenWindowRect(top);
     Picture& p = PictureFor(top);
-    const RECT in_window = RectIntersection(RectOffset(screen, -r.left, -r.top), RECT{0, 0, p.size.cx, p.size.cy});
+    const RECT in_window =
+        RectIntersection(RectOffset(screen, -r.left, -r.top), RECT{0, 0, p.size.cx, p.size.cy});
     p.changed = RectUnion(p.changed, in_window);
 }
 
