@@ -249,8 +249,9 @@ HWND WindowAt(POINT screen, int* hit, HWND within) {
         if (!next) break;
         found = next;
         Window* w = Find(next);
+        // A disabled top-level window keeps the point: its children get no input while it is disabled.
         if (!w || code != HTCLIENT || !RectContains(ScreenClientRect(next), screen) ||
-            (w->style & WS_MINIMIZE))
+            (w->style & (WS_MINIMIZE | WS_DISABLED)))
             break;
         layer = w->children;
     }
