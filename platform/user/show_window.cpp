@@ -49,10 +49,9 @@ UINT MinMaximize(HWND hwnd, int command, RECT& out) {
         if (style & WS_MINIMIZE) {
             if (!Send(hwnd, WM_QUERYOPEN, 0, 0)) return SWP_NOSIZE | SWP_NOMOVE;
             if (!(w = Find(hwnd))) return SWP_NOSIZE | SWP_NOMOVE;
-            if (RestoresToMaximized(*w)) {
-                w->style &= ~WS_MINIMIZE;
-                return MinMaximize(hwnd, SW_SHOWMAXIMIZED, out);
-            }
+            // Still minimized as it maximizes, so that its place from before it was maximized is kept
+            // rather than the icon's.
+            if (RestoresToMaximized(*w)) return MinMaximize(hwnd, SW_SHOWMAXIMIZED, out);
         }
         w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
         out = w->normal_rect;

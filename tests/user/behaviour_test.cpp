@@ -378,6 +378,13 @@ TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
     EXPECT_FALSE(IsIconic(w));
     EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
     EXPECT_EQ(GetFocus(), w); // and takes the focus back
+    // Restored from there, it goes back to its place from before it was maximized, not the icon's.
+    ShowWindow(w, SW_RESTORE);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 100);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, 200);
 }
 
 TEST_F(Behaviour, DefaultPlacesCascade) {
