@@ -60,7 +60,8 @@ public:
     bool Awaits(SDL_Point p) const { return !asked_.empty() && Same(asked_.back(), p); }
     // Whether `p` answers one of them; that one and those before it are then answered.
     bool Answered(SDL_Point p) {
-        const auto found = std::find_if(asked_.begin(), asked_.end(), [p](SDL_Point a) { return Same(a, p); });
+        const auto found =
+            std::find_if(asked_.begin(), asked_.end(), [p](SDL_Point a) { return Same(a, p); });
         if (found == asked_.end()) {
             asked_.clear(); // the desktop went its own way
             return false;
@@ -110,7 +111,8 @@ public:
     void Show(const host::DesktopView& view) override;
     void PresentWindow(HWND hwnd, const RECT& dirty) override {
         const auto found = shown_.find(hwnd);
-        if (found != shown_.end() && found->second.desktop_state != State::Minimized) Blit(found->second, dirty);
+        if (found != shown_.end() && found->second.desktop_state != State::Minimized)
+            Blit(found->second, dirty);
     }
 
 private:
@@ -194,16 +196,14 @@ void NativeWindows::Create(const host::WindowView& view, bool gets_keyboard) {
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     // A pop-up is an override-redirect window: the desktop neither places nor decorates it.
     if (view.popup) flags |= SDL_WINDOW_POPUP_MENU;
-    if (view.min_size.cx != view.max_size.cx || view.min_size.cy != view.max_size.cy) flags |= SDL_WINDOW_RESIZABLE;
-    // A window that starts minimized goes straight to the taskbar.
-    if (view.state == State::Minimized) flags |= SDL_WINDOW_MINIMIZED;
+    if (view.min_size.cx != view.max_size.cx || view.min_size.cy != view.max_size.cy)
+        flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* window = SDL_CreateWindow(view.title.c_str(), at.x, at.y, size.x, size.y, flags);
     if (!window) return;
     Shown& s = shown_[view.hwnd];
     s = Shown{};
     s.window = window;
     s.view = view;
-    s.desktop_state = view.state == State::Minimized ? State::Minimized : State::Normal;
     ids_[SDL_GetWindowID(window)] = view.hwnd;
     if (!view.popup) {
         SDL_SetWindowHitTest(window, HitTest, this);
@@ -214,6 +214,8 @@ void NativeWindows::Create(const host::WindowView& view, bool gets_keyboard) {
         ApplyIcon(s, view.icon);
         if (!gets_keyboard) AppearWithoutKeyboard(window);
     }
+    // A window that starts minimized is shown before it goes to the taskbar: SDL waits for a window it
+    // shows to be mapped, which the desktop would not do with one asked to start iconic.
     SDL_ShowWindow(window);
     ApplyState(s, view.state);
 }
@@ -228,7 +230,8 @@ void NativeWindows::Update(Shown& s, const host::WindowView& view) {
         ApplyLimits(s, view);
     ApplyState(s, view.state);
     if (view.state == State::Normal) ApplyPlace(s, view.place);
-    if (view.picture.x != was.picture.x || view.picture.y != was.picture.y) Blit(s, RECT{0, 0, 1 << 15, 1 << 15});
+    if (view.picture.x != was.picture.x || view.picture.y != was.picture.y)
+        Blit(s, RECT{0, 0, 1 << 15, 1 << 15});
 }
 
 void NativeWindows::Destroy(Shown& s) {
@@ -267,8 +270,10 @@ void NativeWindows::ApplyLimits(Shown& s, const host::WindowView& view) {
     const bool sizable = view.min_size.cx != view.max_size.cx || view.min_size.cy != view.max_size.cy;
     SDL_SetWindowResizable(s.window, sizable ? SDL_TRUE : SDL_FALSE);
     if (!sizable) return;
-    SDL_SetWindowMinimumSize(s.window, std::max(1, view.min_size.cx * scale_), std::max(1, view.min_size.cy * scale_));
-    SDL_SetWindowMaximumSize(s.window, std::max(1, view.max_size.cx * scale_), std::max(1, view.max_size.cy * scale_));
+    SDL_SetWindowMinimumSize(s.window, std::max(1, view.min_size.cx * scale_),
+                             std::max(1, view.min_size.cy * scale_));
+    SDL_SetWindowMaximumSize(s.window, std::max(1, view.max_size.cx * scale_),
+                             std::max(1, view.max_size.cy * scale_));
 }
 
 void NativeWindows::ApplyIcon(Shown& s, HICON icon) {
@@ -346,7 +351,7 @@ void NativeWindows::OnStateChanged(Shown& s) {
     const State was = s.desktop_state;
     s.desktop_state = now;
     // Out of the taskbar a window comes back as the platform had it, maximized or not.
-    const UINT command = now == State::Minimized                           ? SC_MINIMIZE
+    const UINT command = now == State::Minimized                              ? SC_MINIMIZE
                          : now == State::Maximized && was != State::Minimized ? SC_MAXIMIZE
                                                                               : SC_RESTORE;
     user::DesktopCommand(s.view.hwnd, command);
