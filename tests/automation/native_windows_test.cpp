@@ -70,9 +70,10 @@ Rect RectOf(const json& window) {
     if (!shown) return ::testing::AssertionFailure() << "no desktop window";
     if (shown->x == r.left && shown->y == r.top && shown->width == r.width() && shown->height == r.height())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the desktop has " << shown->name << " at " << shown->x << "," << shown->y
-                                         << " " << shown->width << "x" << shown->height << ", the platform at "
-                                         << r.left << "," << r.top << " " << r.width() << "x" << r.height();
+    return ::testing::AssertionFailure()
+           << "the desktop has " << shown->name << " at " << shown->x << "," << shown->y << " "
+           << shown->width << "x" << shown->height << ", the platform at " << r.left << "," << r.top << " "
+           << r.width() << "x" << r.height();
 }
 
 // The user's hands on the real pointer and keyboard.
@@ -84,10 +85,10 @@ void Xdotool(const std::string& args) {
 void Drag(int x0, int y0, int x1, int y1) {
     std::string steps;
     for (int i = 1; i <= 4; ++i)
-        steps += " mousemove " + std::to_string(x0 + (x1 - x0) * i / 4) + " " + std::to_string(y0 + (y1 - y0) * i / 4) +
-                 " sleep 0.1";
-    Xdotool("mousemove " + std::to_string(x0) + " " + std::to_string(y0) + " sleep 0.2 mousedown 1 sleep 0.2" + steps +
-            " sleep 0.2 mouseup 1");
+        steps += " mousemove " + std::to_string(x0 + (x1 - x0) * i / 4) + " " +
+                 std::to_string(y0 + (y1 - y0) * i / 4) + " sleep 0.1";
+    Xdotool("mousemove " + std::to_string(x0) + " " + std::to_string(y0) +
+            " sleep 0.2 mousedown 1 sleep 0.2" + steps + " sleep 0.2 mouseup 1");
 }
 
 class NativeWindows : public ::testing::Test {
@@ -136,7 +137,9 @@ protected:
         return dump;
     }
 
-    std::optional<DesktopWindow> Shown(const std::string& name) { return desktop_.Named(program_->pid(), name); }
+    std::optional<DesktopWindow> Shown(const std::string& name) {
+        return desktop_.Named(program_->pid(), name);
+    }
 
     static std::unique_ptr<TempDir> wm_dir_;
     static std::unique_ptr<WindowManager> wm_;
@@ -185,7 +188,8 @@ TEST_F(NativeWindows, AModalBoxKeepsItsOwnerDisabled) {
     EXPECT_TRUE(WaitFor([&] { return desktop_.Active() == shown->id; })) << "the box has the keyboard again";
     const json after = Dump();
     EXPECT_EQ(after.at("active"), box.at("hwnd"));
-    EXPECT_EQ(Child(Top(after, "Test App"), 10).at("text"), "") << "the click never reached the disabled window";
+    EXPECT_EQ(Child(Top(after, "Test App"), 10).at("text"), "")
+        << "the click never reached the disabled window";
 
     program_->Send("key Enter\n");
     EXPECT_EQ(DumpUntil([](const json& d) { return !Find(d, "Test Modal"); }).at("active"),
@@ -251,7 +255,8 @@ TEST_F(NativeWindows, AMenuOpensAtItsPlaceAndTakesTheClick) {
 
     // Its first item, "New", clicked on the desktop's pop-up window.
     Xdotool("mousemove " + std::to_string(r.left + 20) + " " + std::to_string(r.top + 8) + " click 1");
-    const json after = DumpUntil([](const json& d) { return Child(Top(d, "Test App"), 12).at("text") != ""; });
+    const json after =
+        DumpUntil([](const json& d) { return Child(Top(d, "Test App"), 12).at("text") != ""; });
     EXPECT_EQ(Child(Top(after, "Test App"), 12).at("text"), "command 101");
     EXPECT_TRUE(WaitFor([&] {
         for (const DesktopWindow& w : desktop_.WindowsOf(program_->pid()))
@@ -268,8 +273,8 @@ TEST_F(NativeWindows, MinimizeAndMaximizeRoundTripThroughTheDesktop) {
 
     // The platform's minimize button: the desktop takes the window into its taskbar, and its owned
     // tool window goes with it.
-    Xdotool("mousemove " + std::to_string(was.right - kFrame - band - band / 2) + " " + std::to_string(button_y) +
-            " click 1");
+    Xdotool("mousemove " + std::to_string(was.right - kFrame - band - band / 2) + " " +
+            std::to_string(button_y) + " click 1");
     json dump = DumpUntil([](const json& d) { return Top(d, "Test App").at("minimized") == true; });
     EXPECT_EQ(Top(dump, "Test App").at("minimized"), true);
     EXPECT_TRUE(WaitFor([&] { return Shown("Test App")->iconic; }));
@@ -279,16 +284,20 @@ TEST_F(NativeWindows, MinimizeAndMaximizeRoundTripThroughTheDesktop) {
     desktop_.Activate(Shown("Test App")->id);
     dump = DumpUntil([](const json& d) { return Top(d, "Test App").at("minimized") == false; });
     EXPECT_EQ(Top(dump, "Test App").at("rect"), Top(first, "Test App").at("rect"));
-    EXPECT_TRUE(WaitFor([&] { return Shown("Test App")->viewable && Shown("Test Tool") && Shown("Test Tool")->viewable; }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return Shown("Test App")->viewable && Shown("Test Tool") && Shown("Test Tool")->viewable; }));
     EXPECT_TRUE(ShownAt(Shown("Test App"), was));
 
     // The maximize button: the desktop maximizes it over its work area, the frame beyond the screen.
-    Xdotool("mousemove " + std::to_string(was.right - kFrame - band / 2) + " " + std::to_string(button_y) + " click 1");
+    Xdotool("mousemove " + std::to_string(was.right - kFrame - band / 2) + " " + std::to_string(button_y) +
+            " click 1");
     dump = DumpUntil([](const json& d) { return Top(d, "Test App").at("maximized") == true; });
-    EXPECT_EQ(Top(dump, "Test App").at("rect"), json::array({-kFrame, -kFrame, 1280 + kFrame, 1024 + kFrame}));
+    EXPECT_EQ(Top(dump, "Test App").at("rect"),
+              json::array({-kFrame, -kFrame, 1280 + kFrame, 1024 + kFrame}));
     EXPECT_TRUE(WaitFor([&] {
         const auto shown = Shown("Test App");
-        return shown->maximized && shown->x == 0 && shown->y == 0 && shown->width == 1280 && shown->height == 1024;
+        return shown->maximized && shown->x == 0 && shown->y == 0 && shown->width == 1280 &&
+               shown->height == 1024;
     }));
 
     // The desktop's minimize and the taskbar's restore bring it back maximized.
@@ -302,7 +311,8 @@ TEST_F(NativeWindows, MinimizeAndMaximizeRoundTripThroughTheDesktop) {
     Xdotool("mousemove " + std::to_string(1280 - band / 2) + " " + std::to_string(band / 2) + " click 1");
     dump = DumpUntil([](const json& d) { return Top(d, "Test App").at("maximized") == false; });
     EXPECT_EQ(Top(dump, "Test App").at("rect"), Top(first, "Test App").at("rect"));
-    EXPECT_TRUE(WaitFor([&] { return ShownAt(Shown("Test App"), was); })) << ShownAt(Shown("Test App"), was).message();
+    EXPECT_TRUE(WaitFor([&] { return ShownAt(Shown("Test App"), was); }))
+        << ShownAt(Shown("Test App"), was).message();
 }
 
 TEST_F(NativeWindows, ADragFromOneWindowToAnotherDeliversTheDrop) {
@@ -360,7 +370,8 @@ TEST_F(NativeWindows, WhereTheDesktopCannotPlaceWindowsOneDesktopWindowShowsThem
     const json dump = Start({{"SDL_VIDEODRIVER", "dummy"}}, false);
     EXPECT_EQ(dump.at("screen"), json::array({1024, 768})) << "the desktop window's own screen";
     const std::string errors = program_->Errors();
-    const std::string said = "does not let a program place its own windows; showing the program in one desktop window";
+    const std::string said =
+        "does not let a program place its own windows; showing the program in one desktop window";
     EXPECT_NE(errors.find(said), std::string::npos) << errors;
     EXPECT_EQ(errors.find(said), errors.rfind(said)) << "said once";
 }

@@ -38,7 +38,8 @@ HostProgram::HostProgram(const std::filesystem::path& dir, const std::string& pr
         // SDL's own libraries (its D-Bus connection) keep allocations until the process ends, which
         // a leak check at exit would blame on the program; the headless tests check our own.
         const char* asan = std::getenv("ASAN_OPTIONS");
-        setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
+        setenv("ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(),
+               1);
         for (const auto& [name, value] : env)
             setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> raw;

@@ -15,7 +15,8 @@ class HostProgram {
 public:
     // Runs bin/PROGRAM --config DIR/config ARGS... --script - with these variables added to its
     // environment.
-    HostProgram(const std::filesystem::path& dir, const std::string& program, const std::vector<std::string>& args,
+    HostProgram(const std::filesystem::path& dir, const std::string& program,
+                const std::vector<std::string>& args,
                 const std::vector<std::pair<std::string, std::string>>& env = {});
     ~HostProgram();
     HostProgram(const HostProgram&) = delete;

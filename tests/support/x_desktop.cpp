@@ -34,8 +34,8 @@ std::vector<unsigned long> Property(Display* d, Window w, const char* name, Atom
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(d, w, Intern(d, name), 0, 1024, False, type, &actual, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(d, w, Intern(d, name), 0, 1024, False, type, &actual, &format, &count, &after,
+                           &data) == Success &&
         data && format == 32) {
         const auto* longs = reinterpret_cast<const unsigned long*>(data);
         items.assign(longs, longs + count);
@@ -172,7 +172,8 @@ std::optional<DesktopWindow> XDesktop::Named(pid_t pid, const std::string& name)
 unsigned long XDesktop::Active() {
     Display* d = Dpy(display_);
     XSync(d, False);
-    const std::vector<unsigned long> active = Property(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+    const std::vector<unsigned long> active =
+        Property(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     return active.empty() ? 0 : active[0];
 }
 
