@@ -158,6 +158,7 @@ TEST_F(NativeWindows, EachWindowIsADesktopWindowAtItsPlace) {
     const auto main = Shown("Test App");
     EXPECT_TRUE(ShownAt(main, RectOf(Top(dump, "Test App"))));
     EXPECT_FALSE(main->override_redirect) << "the desktop manages it";
+    EXPECT_TRUE(main->has_icon) << "its class icon, for the taskbar";
     const auto tool = Shown("Test Tool");
     EXPECT_TRUE(ShownAt(tool, RectOf(Top(dump, "Test Tool"))));
     EXPECT_EQ(tool->transient_for, main->id) << "the owned window stays above its owner";
@@ -215,9 +216,16 @@ TEST_F(NativeWindows, TheDesktopMovesAndSizesAWindowAndThePlatformFollows) {
     EXPECT_EQ(small.height(), kMinTrackHeight);
     EXPECT_TRUE(ShownAt(Shown("Test App"), small));
 
+    // The system menu's Move with the keyboard: the platform moves it, the desktop window follows.
+    program_->Send("key Alt+Space M Right Right Enter\n");
+    dump = DumpUntil([&](const json& d) { return RectOf(Top(d, "Test App")).left == small.left + 16; });
+    EXPECT_EQ(RectOf(Top(dump, "Test App")).left, small.left + 16);
+    EXPECT_TRUE(WaitFor([&] { return ShownAt(Shown("Test App"), RectOf(Top(dump, "Test App"))); }));
+
     // And outwards again: WM_SIZE told the window its new client size. (The desktop keeps the pointer
     // where it held the corner, two pixels inside.)
-    Drag(small.right - 2, small.bottom - 2, small.left + 400 - 2, small.top + 300 - 2);
+    const Rect keyed = RectOf(Top(dump, "Test App"));
+    Drag(keyed.right - 2, keyed.bottom - 2, keyed.left + 400 - 2, keyed.top + 300 - 2);
     dump = DumpUntil([&](const json& d) { return RectOf(Top(d, "Test App")).width() == 400; });
     const json& main = Top(dump, "Test App");
     EXPECT_EQ(RectOf(main).height(), 300);
@@ -363,6 +371,36 @@ TEST_F(NativeWindows, TheScreenIsTheWorkAreaBesideAnotherProgram) {
     EXPECT_EQ(RectOf(Top(dump, "Test App")).top, main->y - 40);
     kill(other, SIGTERM);
     waitpid(other, nullptr, 0);
+}
+
+TEST_F(NativeWindows, AtTwiceTheScaleThePlacesAndTheMouseAgree) {
+    program_ =
+        std::make_unique<HostProgram>(dir_.path(), "testapp", std::vector<std::string>{"--scale", "2"});
+    program_->Send("wait \"Test App\"\n");
+    const json dump = Dump();
+    EXPECT_EQ(dump.at("screen"), json::array({640, 512}));
+    const Rect r = RectOf(Top(dump, "Test App"));
+    std::optional<DesktopWindow> shown;
+    ASSERT_TRUE(WaitFor([&] { return (shown = Shown("Test App")) && shown->viewable; }));
+    EXPECT_TRUE(ShownAt(shown, Rect{2 * r.left, 2 * r.top, 2 * r.right, 2 * r.bottom}));
+    // Client point 30 20 of the pad, which has a one-pixel border, at twice its place.
+    const Rect pad = RectOf(Child(Top(dump, "Test App"), 10));
+    Xdotool("mousemove " + std::to_string(2 * (pad.left + 31)) + " " + std::to_string(2 * (pad.top + 21)) +
+            " click 1");
+    const json after =
+        DumpUntil([](const json& d) { return Child(Top(d, "Test App"), 10).at("text") != ""; });
+    EXPECT_EQ(Child(Top(after, "Test App"), 10).at("text"), "click 30 20");
+}
+
+TEST_F(NativeWindows, AScreenOfItsOwnSizeIsShownInOneDesktopWindow) {
+    program_ = std::make_unique<HostProgram>(dir_.path(), "testapp",
+                                             std::vector<std::string>{"--screen", "800x600", "--scale", "1"});
+    program_->Send("wait \"Test App\"\n");
+    EXPECT_EQ(Dump().at("screen"), json::array({800, 600}));
+    std::optional<DesktopWindow> shown;
+    EXPECT_TRUE(WaitFor([&] { return (shown = Shown("testapp")) && shown->viewable; }));
+    EXPECT_EQ(shown->width, 800);
+    EXPECT_FALSE(Shown("Test App")) << "the program's windows are inside it";
 }
 
 TEST_F(NativeWindows, WhereTheDesktopCannotPlaceWindowsOneDesktopWindowShowsThemAll) {

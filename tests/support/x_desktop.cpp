@@ -158,6 +158,7 @@ std::vector<DesktopWindow> XDesktop::WindowsOf(pid_t pid) {
         w.iconic = !state.empty() && state[0] == IconicState;
         w.maximized = HasState(d, *it, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                       HasState(d, *it, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        w.has_icon = !Property(d, *it, "_NET_WM_ICON", XA_CARDINAL).empty();
         found.push_back(w);
     }
     return found;

@@ -37,6 +37,7 @@ struct DesktopWindow {
     unsigned long transient_for = 0;
     bool iconic = false;    // in the taskbar
     bool maximized = false; // both ways
+    bool has_icon = false;  // for the taskbar (_NET_WM_ICON)
 };
 
 class XDesktop {

@@ -90,8 +90,8 @@ protected:
     }
     HWND Make(int who, const char* text, DWORD style, HWND parent, RECT r, int id = 0) {
         SetNextWho(who);
-        const HWND w = CreateWindow("Recorder", text, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                    parent, static_cast<HMENU>(id), 0, nullptr);
+        const HWND w = CreateWindow("Recorder", text, style, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, parent, static_cast<HMENU>(id), 0, nullptr);
         if (!(style & WS_CHILD)) made_.push_back(w);
         return w;
     }
@@ -111,8 +111,8 @@ protected:
                                        150, 60, main, static_cast<HMENU>(3), 0, nullptr);
         for (const char* line : {"alpha", "beta", "gamma", "delta", "epsilon"})
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
-        const HWND tool =
-            Make(kPopup, "Tool", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, main, RECT{360, 20, 560, 140});
+        const HWND tool = Make(kPopup, "Tool", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, main,
+                               RECT{360, 20, 560, 140});
         SetActiveWindow(main);
         Pump();
         return {main, tool};
@@ -163,7 +163,8 @@ TEST_F(NativeWindows, TheDesktopIsToldWhatToShowOfEachWindow) {
     const HWND menu = Make(kOther, "", WS_POPUP | WS_BORDER | WS_VISIBLE, main, RECT{30, 60, 130, 160});
     const HWND submenu = Make(kOther, "", WS_POPUP | WS_BORDER | WS_VISIBLE, menu, RECT{130, 80, 230, 180});
     // A caption-less window of its own (a splash box) is still the desktop's to manage.
-    const HWND splash = Make(kOther, "Splash", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, RECT{600, 300, 700, 400});
+    const HWND splash =
+        Make(kOther, "Splash", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, RECT{600, 300, 700, 400});
     const HWND hidden = Make(kOther, "Hidden", WS_OVERLAPPEDWINDOW, 0, RECT{600, 500, 700, 600});
     SetWindowText(main, "Caf\xE9");
     SetActiveWindow(main);
@@ -175,8 +176,9 @@ TEST_F(NativeWindows, TheDesktopIsToldWhatToShowOfEachWindow) {
         HWND owner;
         bool sizable;
     };
-    for (const Case& c : {Case{main, false, 0, true}, Case{tool, false, main, false}, Case{menu, true, main, false},
-                          Case{submenu, true, main, false}, Case{splash, false, 0, false}}) {
+    for (const Case& c :
+         {Case{main, false, 0, true}, Case{tool, false, main, false}, Case{menu, true, main, false},
+          Case{submenu, true, main, false}, Case{splash, false, 0, false}}) {
         const h::WindowView* view = desktop_->Of(c.hwnd);
         ASSERT_TRUE(view) << WhoIs(c.hwnd);
         EXPECT_EQ(view->popup, c.popup) << c.hwnd;
