@@ -8,9 +8,11 @@
 #include "winmodule.h"
 
 #include "wingdi.h"
+#include "winprint.h"
 
 #include "winctrl.h"
 #include "winmenu.h"
 #include "winuser.h"
 
 #include "ctl3d.h"
+#include "wincomm.h"

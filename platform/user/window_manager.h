@@ -40,7 +40,4 @@ bool ActivateOtherWindow(HWND leaving, bool keep_if_none = false);
 // else a visible, enabled window it owns; 0 when there is none.
 HWND ModalBoxOf(HWND top);
 
-// --- the caret ------------------------------------------------------------------------------------
-void ForgetCaretOf(HWND hwnd);
-
 } // namespace orv::user

@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "kernel/windows_directory.h"
 #include "winkernel.h"
 
@@ -5,25 +6,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using orv::test::ReadFileBytes;
+using orv::test::WriteFileBytes;
 
 class Profile : public ::testing::Test {
 protected:
@@ -56,7 +46,7 @@ constexpr const char* kSample = "; settings\r\n"
                                 "face=Arial\r\n";
 
 TEST_F(Profile, ReadsKeysWithWindowsRules) {
-    WriteFile(dir_ / "test.ini", kSample);
+    WriteFileBytes(dir_ / "test.ini", kSample);
     struct Case {
         LPCSTR section, key, fallback, expected;
     } strings[] = {
@@ -88,13 +78,13 @@ TEST_F(Profile, ReadsKeysWithWindowsRules) {
 }
 
 TEST_F(Profile, ValuesAreCutToTheBuffer) {
-    WriteFile(dir_ / "test.ini", kSample);
+    WriteFileBytes(dir_ / "test.ini", kSample);
     EXPECT_EQ(Get("Font", "face", "", 4), "Ari");
     EXPECT_EQ(Get("Font", "face", "", 1), "");
 }
 
 TEST_F(Profile, ANullKeyListsTheSectionsKeys) {
-    WriteFile(dir_ / "test.ini", kSample);
+    WriteFileBytes(dir_ / "test.ini", kSample);
     using namespace std::string_literals;
     EXPECT_EQ(Get("location", nullptr), "X\0width\0junk\0empty\0quoted\0"s);
     // Cut lists end with two zeros within the buffer, and report size - 2.
@@ -109,24 +99,24 @@ TEST_F(Profile, ANullKeyListsTheSectionsKeys) {
 TEST_F(Profile, WritesCreateReplaceAndDelete) {
     // The first write makes the file and the section.
     EXPECT_TRUE(WritePrivateProfileString("Dialing", "com", "2", "test.ini"));
-    EXPECT_EQ(ReadFile(dir_ / "test.ini"), "[Dialing]\ncom=2\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "test.ini"), "[Dialing]\ncom=2\n");
     EXPECT_TRUE(WritePrivateProfileString("dialing", "PREFIX", "9", "test.ini"));
     EXPECT_TRUE(WritePrivateProfileString("Font", "size", "-13", "test.ini"));
     EXPECT_TRUE(WritePrivateProfileString("DIALING", "Com", "3", "test.ini")); // keeps the key's spelling
-    EXPECT_EQ(ReadFile(dir_ / "test.ini"), "[Dialing]\ncom=3\nPREFIX=9\n\n[Font]\nsize=-13\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "test.ini"), "[Dialing]\ncom=3\nPREFIX=9\n\n[Font]\nsize=-13\n");
     EXPECT_TRUE(WritePrivateProfileString("Dialing", "com", nullptr, "test.ini"));
-    EXPECT_EQ(ReadFile(dir_ / "test.ini"), "[Dialing]\nPREFIX=9\n\n[Font]\nsize=-13\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "test.ini"), "[Dialing]\nPREFIX=9\n\n[Font]\nsize=-13\n");
     EXPECT_TRUE(WritePrivateProfileString("dialing", nullptr, nullptr, "test.ini"));
-    EXPECT_EQ(ReadFile(dir_ / "test.ini"), "[Font]\nsize=-13\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "test.ini"), "[Font]\nsize=-13\n");
     EXPECT_EQ(GetPrivateProfileInt("Font", "size", 0, "test.ini"), -13);
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(Profile, RewritesKeepCommentsAndTheFilesLineEnds) {
-    WriteFile(dir_ / "test.ini", kSample);
+    WriteFileBytes(dir_ / "test.ini", kSample);
     EXPECT_TRUE(WritePrivateProfileString("Location", "height", "200", "test.ini"));
-    const std::string text = ReadFile(dir_ / "test.ini");
+    const std::string text = ReadFileBytes(dir_ / "test.ini");
     EXPECT_EQ(text.substr(0, 12), "; settings\r\n");
     EXPECT_NE(text.find("quoted=\"  spaced  \"\r\nheight=200\r\n\r\n[Font]"), std::string::npos) << text;
 }

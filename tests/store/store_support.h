@@ -2,6 +2,7 @@
 // content in a form that compares and prints.
 #pragma once
 
+#include "file_bytes.h"
 #include "kernel/memory_hooks.h"
 #include "store/book_file.h"
 #include "store/card_store.h"
@@ -23,15 +24,11 @@ namespace store_test {
 namespace fs = std::filesystem;
 
 inline std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return orv::test::ReadFileBytes(path);
 }
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
+    orv::test::WriteFileBytes(path, bytes);
 }
 
 inline fs::path Fixture(const std::string& name) {

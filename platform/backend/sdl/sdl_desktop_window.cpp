@@ -47,6 +47,8 @@ public:
         return std::max(1, host_w / presenter_->Width());
     }
 
+    SDL_Window* AnyWindow() const override { return presenter_->Window(); }
+
 private:
     std::unique_ptr<Presenter> presenter_;
 };

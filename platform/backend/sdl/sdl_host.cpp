@@ -3,6 +3,7 @@
 // into the platform as a user at a Windows 3.1 machine would give them.
 #include "backend/sdl/sdl_host.h"
 
+#include "backend/sdl/sdl_beep.h"
 #include "backend/sdl/sdl_cursor.h"
 #include "backend/sdl/sdl_keys.h"
 #include "backend/sdl/sdl_screen.h"
@@ -30,6 +31,7 @@ constexpr int kSliceMs = 10;
 class SdlHost : public host::Host {
 public:
     ~SdlHost() override {
+        beeper_.reset(); // before SDL is shut down
         cursors_.reset();
         if (screen_) {
             screen_.reset();
@@ -96,6 +98,8 @@ public:
     void present_window(HWND hwnd, const RECT& dirty) override { screen_->PresentWindow(hwnd, dirty); }
 
     void set_cursor(HCURSOR cursor) override { cursors_->Show(cursor); }
+
+    void beep() override { beeper_->beep(screen_->AnyWindow()); }
 
     std::string clipboard_text() override {
         if (!SDL_HasClipboardText()) return {};
@@ -213,6 +217,7 @@ private:
 
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<CursorCache> cursors_;
+    std::unique_ptr<Beeper> beeper_ = std::make_unique<Beeper>();
     bool held_[256] = {};
 };
 

@@ -105,6 +105,10 @@ public:
     bool native() const override { return true; }
     void Present(const RECT&) override {}
     int Scale() const override { return scale_; }
+    SDL_Window* AnyWindow() const override {
+        if (SDL_Window* focused = SDL_GetKeyboardFocus()) return focused;
+        return shown_.empty() ? nullptr : shown_.begin()->second.window;
+    }
 
     void OnWindowEvent(const SDL_WindowEvent& e) override;
     void Flush() override;

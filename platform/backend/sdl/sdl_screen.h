@@ -7,6 +7,7 @@
 #include "user/host/host.h"
 
 #include <SDL_events.h>
+#include <SDL_video.h>
 
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
 
     // Host pixels per screen pixel.
     virtual int Scale() const = 0;
+    // A host window of the program's, to reach the desktop through (its bell); nullptr for none.
+    virtual SDL_Window* AnyWindow() const = 0;
 };
 
 // Starts SDL's video; false with `error` set when there is no display to show anything on.
