@@ -88,7 +88,7 @@ public:
                 DrainEvents();
                 return;
             }
-            screen_->Flush();
+            if (screen_->Flush()) return;
         }
     }
 
@@ -125,8 +125,7 @@ private:
             Handle(event);
             any = true;
         }
-        screen_->Flush();
-        return any;
+        return screen_->Flush() || any;
     }
 
     void Handle(const SDL_Event& event) {

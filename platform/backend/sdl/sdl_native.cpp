@@ -111,7 +111,7 @@ public:
     }
 
     void OnWindowEvent(const SDL_WindowEvent& e) override;
-    void Flush() override;
+    bool Flush() override;
     void Show(const host::DesktopView& view) override;
     void PresentWindow(HWND hwnd, const RECT& dirty) override {
         const auto found = shown_.find(hwnd);
@@ -145,7 +145,7 @@ private:
     void ApplyLimits(Shown& s, const host::WindowView& view);
     void ApplyIcon(Shown& s, HICON icon);
     void OnStateChanged(Shown& s);
-    void CheckWorkArea();
+    bool CheckWorkArea(); // true when the work area changed
     void Blit(Shown& s, const RECT& dirty);
 
     int scale_;
@@ -361,8 +361,8 @@ void NativeWindows::OnStateChanged(Shown& s) {
     user::DesktopCommand(s.view.hwnd, command);
 }
 
-void NativeWindows::Flush() {
-    if (SDL_GetTicks() - work_checked_ >= kWorkAreaCheckMs) CheckWorkArea();
+bool NativeWindows::Flush() {
+    bool reported = SDL_GetTicks() - work_checked_ >= kWorkAreaCheckMs && CheckWorkArea();
     for (auto& [hwnd, s] : shown_) {
         if (!s.moved) continue;
         s.moved = false;
@@ -372,20 +372,24 @@ void NativeWindows::Flush() {
         SDL_GetWindowSize(s.window, &size.x, &size.y);
         const POINT p = ToPlatform(at);
         user::DesktopMovedWindow(hwnd, RECT{p.x, p.y, p.x + size.x / scale_, p.y + size.y / scale_});
+        reported = true;
     }
     const Shown* focused = ById(SDL_GetKeyboardFocus() ? SDL_GetWindowID(SDL_GetKeyboardFocus()) : 0);
     const HWND keyboard = focused ? focused->view.hwnd : 0;
     if (keyboard != keyboard_) {
         keyboard_ = keyboard;
         user::DesktopActivated(keyboard);
+        reported = true;
     }
+    return reported;
 }
 
-void NativeWindows::CheckWorkArea() {
+bool NativeWindows::CheckWorkArea() {
     work_checked_ = SDL_GetTicks();
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-    if (usable.x == work_.x && usable.y == work_.y && usable.w == work_.w && usable.h == work_.h) return;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return false;
+    if (usable.x == work_.x && usable.y == work_.y && usable.w == work_.w && usable.h == work_.h)
+        return false;
     const bool origin_moved = usable.x != work_.x || usable.y != work_.y;
     work_ = usable;
     user::DesktopScreenChanged(usable.w / scale_, usable.h / scale_);
@@ -393,6 +397,7 @@ void NativeWindows::CheckWorkArea() {
     if (origin_moved)
         for (auto& [hwnd, s] : shown_)
             s.moved = true;
+    return true;
 }
 
 } // namespace

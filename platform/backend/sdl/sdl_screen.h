@@ -25,7 +25,8 @@ public:
     virtual void OnWindowEvent(const SDL_WindowEvent& event) = 0;
     // Reports to the platform what the desktop did since the last call: after each batch of events,
     // and before any input is fed in, so that the input meets the windows where the user saw them.
-    virtual void Flush() {}
+    // True when it reported anything.
+    virtual bool Flush() { return false; }
     // How long the host may wait for events before it calls Flush anyway (-1: as long as it likes).
     virtual int FlushEveryMs() const { return -1; }
 
