@@ -25,6 +25,11 @@ using State = host::WindowView::State;
 
 // SDL says nothing when the work area changes (a panel comes or goes): it is looked at this often.
 constexpr Uint32 kWorkAreaCheckMs = 1000;
+// The keyboard leaves the program's windows for a moment while the desktop hands it from one of them
+// to another (a closed box's owner gets it next): only gone for this long is it another program's.
+constexpr Uint32 kKeyboardGoneMs = 150;
+// The whole of a picture.
+constexpr RECT kWhole{0, 0, 1 << 15, 1 << 15};
 
 SDL_HitTestResult DesktopDrag(int hit) {
     switch (hit) {
@@ -101,7 +106,9 @@ public:
         const Shown* s = ById(window_id);
         return s ? s->view.hwnd : 0;
     }
-    int FlushEveryMs() const override { return static_cast<int>(kWorkAreaCheckMs); }
+    int FlushEveryMs() const override {
+        return static_cast<int>(keyboard_gone_ ? kKeyboardGoneMs : kWorkAreaCheckMs);
+    }
     bool native() const override { return true; }
     void Present(const RECT&) override {}
     int Scale() const override { return scale_; }
@@ -154,7 +161,8 @@ private:
     std::map<HWND, Shown> shown_;
     std::map<Uint32, HWND> ids_;
     unsigned keyboard_request_ = 0;
-    HWND keyboard_ = 0; // where the desktop last had the keyboard, as reported
+    HWND keyboard_ = 0;        // where the desktop last had the keyboard, as reported
+    Uint32 keyboard_gone_ = 0; // when it left the program's windows, while that is not reported yet
     bool captured_ = false;
 };
 
@@ -234,8 +242,7 @@ void NativeWindows::Update(Shown& s, const host::WindowView& view) {
         ApplyLimits(s, view);
     ApplyState(s, view.state);
     if (view.state == State::Normal) ApplyPlace(s, view.place);
-    if (view.picture.x != was.picture.x || view.picture.y != was.picture.y)
-        Blit(s, RECT{0, 0, 1 << 15, 1 << 15});
+    if (view.picture.x != was.picture.x || view.picture.y != was.picture.y) Blit(s, kWhole);
 }
 
 void NativeWindows::Destroy(Shown& s) {
@@ -337,7 +344,7 @@ void NativeWindows::OnWindowEvent(const SDL_WindowEvent& e) {
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED: Blit(*s, RECT{0, 0, 1 << 15, 1 << 15}); break;
+    case SDL_WINDOWEVENT_EXPOSED: Blit(*s, kWhole); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: OnStateChanged(*s); break;
@@ -376,12 +383,17 @@ bool NativeWindows::Flush() {
     }
     const Shown* focused = ById(SDL_GetKeyboardFocus() ? SDL_GetWindowID(SDL_GetKeyboardFocus()) : 0);
     const HWND keyboard = focused ? focused->view.hwnd : 0;
-    if (keyboard != keyboard_) {
-        keyboard_ = keyboard;
-        user::DesktopActivated(keyboard);
-        reported = true;
+    if (keyboard) keyboard_gone_ = 0;
+    if (keyboard == keyboard_) return reported;
+    if (!keyboard) {
+        const Uint32 now = std::max<Uint32>(SDL_GetTicks(), 1);
+        if (!keyboard_gone_) keyboard_gone_ = now;
+        if (now - keyboard_gone_ < kKeyboardGoneMs) return reported;
+        keyboard_gone_ = 0;
     }
-    return reported;
+    keyboard_ = keyboard;
+    user::DesktopActivated(keyboard);
+    return true;
 }
 
 bool NativeWindows::CheckWorkArea() {
