@@ -73,9 +73,9 @@ namespace orv {
 // temporary file beside the file (beside its target, when `name` is a symbolic link, which stays a
 // link); only when `write` answers 1 and every byte is on the disk does the temporary file replace the
 // old one, keeping its permission bits. Answers 1 when replaced; `write`'s own answer when it was not
-// 1; -1 when the file system failed (the file could not be made, a write, the flush or the rename
-// failed, as on a full disk). Unless it answers 1 the old file is exactly as it was and no temporary
-// file is left.
+// 1; -1 when the user may not write the file, or the file system failed (the file could not be made,
+// a write, the flush or the rename failed, as on a full disk). Unless it answers 1 the old file is exactly as
+// it was and no temporary file is left.
 int WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write);
 
 } // namespace orv

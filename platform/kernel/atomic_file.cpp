@@ -49,6 +49,11 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
 
 int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write) {
     const std::string path = kernel::Target(name);
+    // A file the user may not write stays as it is, although the rename below would replace it: the
+    // folder's permission allows that, whatever the file's own says.
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return -1;
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return -1;

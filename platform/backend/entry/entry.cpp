@@ -2,6 +2,7 @@
 
 #include "automation.h"
 
+#include "backend/entry/termination.h"
 #include "backend/sdl/sdl_host.h"
 #include "comm/port_map.h"
 #include "kernel/windows_directory.h"
@@ -179,6 +180,7 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     user::SetScreenSize(o.width, o.height);
     if (!StartHost(o, name)) return 1;
+    CatchTermination();
     user::LoadSysColors();
     comm::WriteDefaultPorts(); // a fresh WIN.INI shows which device each COM port stands for
     // The printers: their drivers, their list in WIN.INI brought up to date, and USER told how to
