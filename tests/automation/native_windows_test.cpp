@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -349,15 +350,38 @@ TEST_F(NativeWindows, TheDesktopsCloseIsTheSystemMenusClose) {
     EXPECT_EQ(program_->Wait(), 0) << program_->Errors();
 }
 
+// Another program's window on the desktop (xlogo), for as long as this lives.
+class OtherProgram {
+public:
+    OtherProgram() : pid_(fork()) {
+        if (pid_ == 0) {
+            execlp("xlogo", "xlogo", "-geometry", "240x200+820+420", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~OtherProgram() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Its window, once the desktop shows it.
+    std::optional<DesktopWindow> Window(XDesktop& desktop) {
+        std::optional<DesktopWindow> logo;
+        WaitFor([&] { return (logo = desktop.Named(0, "xlogo")) && logo->viewable; });
+        return logo;
+    }
+
+private:
+    pid_t pid_;
+};
+
 TEST_F(NativeWindows, TheScreenIsTheWorkAreaBesideAnotherProgram) {
     // Another program, which then reserves a band at the top of the screen as a panel does.
-    const pid_t other = fork();
-    if (other == 0) {
-        execlp("xlogo", "xlogo", "-geometry", "240x200+820+420", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::optional<DesktopWindow> logo;
-    ASSERT_TRUE(WaitFor([&] { return (logo = desktop_.Named(0, "xlogo")) && logo->viewable; }));
+    OtherProgram other;
+    const std::optional<DesktopWindow> logo = other.Window(desktop_);
+    ASSERT_TRUE(logo);
     Start();
 
     // What a reviewer looks at: the program's two windows beside the other program's.
@@ -369,8 +393,32 @@ TEST_F(NativeWindows, TheScreenIsTheWorkAreaBesideAnotherProgram) {
     // The windows stay where they are on the desktop: on the screen they now start 40 pixels higher.
     const auto main = Shown("Test App");
     EXPECT_EQ(RectOf(Top(dump, "Test App")).top, main->y - 40);
-    kill(other, SIGTERM);
-    waitpid(other, nullptr, 0);
+}
+
+TEST_F(NativeWindows, TheProgramsMainWindowHasItsTitleAndIconOnTheDesktop) {
+    OtherProgram other;
+    ASSERT_TRUE(other.Window(desktop_));
+    // The program itself at its first start, on a copy of the sample book: the introduction comes up.
+    const std::filesystem::path book = dir_.path() / "book.ocf";
+    std::filesystem::copy_file(std::string(ORV_TEST_SOURCE_DIR) + "/examples/sample.ocf", book);
+    program_ = std::make_unique<HostProgram>(dir_.path(), "orvcards", std::vector<std::string>{},
+                                             std::vector<std::pair<std::string, std::string>>{},
+                                             std::vector<std::string>{book.string()});
+    program_->Send("wait \"Introduction\"\n");
+    const json dump = Dump();
+    const json* main = OfClass(dump, "MainWndClass");
+    ASSERT_TRUE(main) << dump.dump();
+    std::optional<DesktopWindow> shown, intro;
+    ASSERT_TRUE(WaitFor([&] {
+        shown = Shown(main->at("text"));
+        intro = Shown("Introduction");
+        return shown && shown->viewable && intro && intro->viewable;
+    })) << program_->Errors();
+    EXPECT_EQ(shown->name, "Orvane Contalo - BOOK.OCF");
+    EXPECT_TRUE(shown->has_icon);
+    EXPECT_TRUE(ShownAt(shown, RectOf(*main)));
+    EXPECT_EQ(intro->transient_for, shown->id);
+    EXPECT_TRUE(desktop_.SavePng(std::string(ORV_TEST_BINARY_DIR) + "/automation-native-orvcards.png"));
 }
 
 TEST_F(NativeWindows, AtTwiceTheScaleThePlacesAndTheMouseAgree) {

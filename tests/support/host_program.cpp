@@ -16,8 +16,9 @@ namespace orv::test {
 using namespace std::chrono_literals;
 
 HostProgram::HostProgram(const std::filesystem::path& dir, const std::string& program,
-                         const std::vector<std::string>& args,
-                         const std::vector<std::pair<std::string, std::string>>& env)
+                         const std::vector<std::string>& options,
+                         const std::vector<std::pair<std::string, std::string>>& env,
+                         const std::vector<std::string>& arguments)
     : out_(dir / "out"), err_(dir / "err") {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe");
@@ -25,8 +26,9 @@ HostProgram::HostProgram(const std::filesystem::path& dir, const std::string& pr
     const std::string config = (dir / "config").string();
     std::filesystem::create_directories(config);
     std::vector<std::string> argv{path, "--config", config};
-    argv.insert(argv.end(), args.begin(), args.end());
+    argv.insert(argv.end(), options.begin(), options.end());
     argv.insert(argv.end(), {"--script", "-"});
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     pid_ = fork();
     if (pid_ == 0) {
         dup2(pipe_fds[0], STDIN_FILENO);

@@ -13,11 +13,12 @@ namespace orv::test {
 
 class HostProgram {
 public:
-    // Runs bin/PROGRAM --config DIR/config ARGS... --script - with these variables added to its
-    // environment.
+    // Runs bin/PROGRAM --config DIR/config OPTIONS... --script - ARGUMENTS... with these variables
+    // added to its environment.
     HostProgram(const std::filesystem::path& dir, const std::string& program,
-                const std::vector<std::string>& args,
-                const std::vector<std::pair<std::string, std::string>>& env = {});
+                const std::vector<std::string>& options,
+                const std::vector<std::pair<std::string, std::string>>& env = {},
+                const std::vector<std::string>& arguments = {});
     ~HostProgram();
     HostProgram(const HostProgram&) = delete;
     HostProgram& operator=(const HostProgram&) = delete;
