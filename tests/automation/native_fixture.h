@@ -63,7 +63,9 @@ protected:
     json Dump();
     // Dumps until `holds` says the platform got there (at most 10 seconds); the last dump.
     json DumpUntil(const std::function<bool(const json&)>& holds);
-    std::optional<DesktopWindow> Shown(const std::string& name) { return desktop_.Named(program_->pid(), name); }
+    std::optional<DesktopWindow> Shown(const std::string& name) {
+        return desktop_.Named(program_->pid(), name);
+    }
 
     static std::unique_ptr<TempDir> wm_dir_;
     static std::unique_ptr<WindowManager> wm_;
