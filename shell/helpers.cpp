@@ -97,3 +97,12 @@ UINT CALLBACK COMMDLGHOOK(HWND dialog, UINT message, WPARAM wparam, LPARAM lpara
     if (message == WM_INITDIALOG) Ctl3dSubclassDlg(dialog, CTL3D_ALL);
     return static_cast<UINT>(DefaultDialogHandling(dialog, message, wparam, lparam));
 }
+
+BOOL RunCommonDialog(HWND owner, const std::function<BOOL(LPOFNHOOKPROC hook)>& show) {
+    const FARPROC hook = MakeProcInstance(reinterpret_cast<FARPROC>(COMMDLGHOOK), g_instance);
+    EnableOtherWindows(owner, FALSE);
+    const BOOL result = show(reinterpret_cast<LPOFNHOOKPROC>(hook));
+    EnableOtherWindows(owner, TRUE);
+    FreeProcInstance(hook);
+    return result;
+}
