@@ -34,7 +34,8 @@ void FillLists(HWND dialog) {
     for (int list = kFirstButtonList; list <= kDoubleClickList; ++list) {
         for (const ButtonAction& action : kButtonActions)
             SendDlgItemMessage(dialog, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(action.name));
-        SendDlgItemMessage(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(ListPosition(ActionOfList(list))), 0);
+        SendDlgItemMessage(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(ListPosition(ActionOfList(list))),
+                           0);
     }
 }
 

@@ -259,5 +259,50 @@ dump
     EXPECT_EQ(ws.Ini("Buttons", "Double click"), std::nullopt);
 }
 
+// The main window as a user makes it: Find by Name in the fourth place, Print in the sixth, the third
+// left empty, and the cards in two columns. The picture is written beside the tests, to be looked at.
+TEST(ButtonConfiguration, AConfiguredBarUnderCardsInColumns) {
+    Workspace ws;
+    const fs::path book = ws.CopyFixture("sample.ocf");
+    ws.WriteIni("[Start-up]\nfile=\n[Location]\nx=10\ny=10\nwidth=470\nheight=400\n");
+    const fs::path shot = fs::path(ORV_TEST_BINARY_DIR) / "configured-bar.png";
+    const RunResult run = RunOrvcards(ws, R"(menu "Settings" "Button Configuration..."
+key Tab Tab End
+key Tab Down Down Down
+key Tab Tab End Up
+key Enter
+menu "Settings" "Display Settings..."
+key Tab Space Enter
+click @MainWndClass/6/10 60 63
+dump
+screenshot )" + shot.string() + "\n",
+                                      {.args = {"--screen", "490x420", book.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json dump = run.Dumps().at(0);
+    const json& client = MainWindow(dump).at("client");
+    ASSERT_EQ(client, json::array({462, 353}));
+    // 9 pixels apart, 353 - 55 - 7 - 21 down.
+    constexpr int y = 270;
+    EXPECT_EQ(Buttons(dump), (std::vector<Button>{{1, "ADD_CARD_BITMAP", 9, y},
+                                                  {2, "EDIT_CARD_BITMAP", 68, y},
+                                                  {10, "FIND_BY_NAME_BITMAP", 186, y},
+                                                  {7, "DIAL_BITMAP", 245, y},
+                                                  {4, "PRINT_CARD_BITMAP", 304, y}}));
+    EXPECT_EQ(ws.Ini("Display", "columns"), "1");
+
+    // The third place shows the main window's ground alone, as the space between two buttons does.
+    const Picture picture = ReadPicture(shot);
+    ASSERT_EQ(picture.width, 490);
+    const json& bar = ChildById(MainWindow(dump), 33).at("rect");
+    const int x0 = bar[0], y0 = bar[3].get<int>() - client[1].get<int>();
+    const std::uint32_t ground = picture.At(x0 + 63, y0 + y + 20);
+    int marks = 0;
+    for (int row = y; row < y + 55; ++row)
+        for (int x = 127; x < 177; ++x)
+            if (picture.At(x0 + x, y0 + row) != ground) ++marks;
+    EXPECT_EQ(marks, 0);
+    EXPECT_NE(picture.At(x0 + 186 + 25, y0 + y + 20), ground);
+}
+
 } // namespace
 } // namespace orvcards_test

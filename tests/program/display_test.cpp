@@ -111,7 +111,8 @@ dump
                                       {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
-    EXPECT_EQ(ListTexts(dump), (std::vector<std::string>{"Ann,   555-0101,   home", "Ito, Kenji,   no phone"}));
+    EXPECT_EQ(ListTexts(dump),
+              (std::vector<std::string>{"Ann,   555-0101,   home", "Ito, Kenji,   no phone"}));
     for (const char* key : {"show_phone_type", "columns", "show_notes_icon"})
         EXPECT_EQ(ws.Ini("Display", key), std::nullopt) << key;
     for (const char* key : {"size", "weight", "face", "italic"})

@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -106,5 +107,14 @@ std::string MessageBarText(const json& dump);
 // The text of the message box on top (its static with the text), "" when there is none.
 std::string MessageBoxText(const json& dump);
 std::string FileText(const fs::path& path);
+
+// A screenshot read back: its pixels, three bytes each, row by row; empty when it cannot be read.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // The pixel at (x, y) as 0xRRGGBB.
+    std::uint32_t At(int x, int y) const;
+};
+Picture ReadPicture(const fs::path& path);
 
 } // namespace orvcards_test
