@@ -54,15 +54,7 @@ BOOL CALLBACK CONFIGUREBUTTONSDLGPROC(HWND dialog, UINT message, WPARAM wparam, 
     switch (message) {
     case WM_INITDIALOG: FillLists(dialog); return TRUE;
     case WM_COMMAND:
-        if (wparam == IDOK) {
-            KeepChoices(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        if (wparam == IDCANCEL) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
+        if (EndSettingsDialog(dialog, wparam, KeepChoices)) return TRUE;
         break;
     default: break;
     }

@@ -43,15 +43,7 @@ BOOL CALLBACK DISPLAYSETTINGSDLGPROC(HWND dialog, UINT message, WPARAM wparam, L
     switch (message) {
     case WM_INITDIALOG: ShowFlags(dialog); return TRUE;
     case WM_COMMAND:
-        if (wparam == IDOK) {
-            KeepFlags(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        if (wparam == IDCANCEL) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
+        if (EndSettingsDialog(dialog, wparam, KeepFlags)) return TRUE;
         break;
     default: break;
     }

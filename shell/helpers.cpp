@@ -93,6 +93,13 @@ BOOL DefaultDialogHandling(HWND, UINT message, WPARAM, LPARAM lparam) {
     }
 }
 
+BOOL EndSettingsDialog(HWND dialog, WPARAM command, void (*keep)(HWND dialog)) {
+    if (command != IDOK && command != IDCANCEL) return FALSE;
+    if (command == IDOK) keep(dialog);
+    EndDialog(dialog, command == IDOK ? 1 : 0);
+    return TRUE;
+}
+
 UINT CALLBACK COMMDLGHOOK(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_INITDIALOG) Ctl3dSubclassDlg(dialog, CTL3D_ALL);
     return static_cast<UINT>(DefaultDialogHandling(dialog, message, wparam, lparam));

@@ -33,6 +33,10 @@ void EndWait(HCURSOR previous);
 // border query is answered "no border".
 BOOL DefaultDialogHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+// OK and Cancel of a settings dialog: OK has `keep` take (and write) what the dialog shows and ends it
+// with 1, Cancel ends it with 0. TRUE when the command was one of the two.
+BOOL EndSettingsDialog(HWND dialog, WPARAM command, void (*keep)(HWND dialog));
+
 // The hook of every common dialog the program runs: the 3-D look, then the shared default handling.
 UINT CALLBACK COMMDLGHOOK(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -56,9 +56,11 @@ bool Framed(HWND button) {
     const std::uint32_t black = test::Px(RGB(0, 0, 0));
     const HWND face = FaceOf(button);
     for (int x = 0; x <= r.right - 3; ++x)
-        if (test::ClientPixel(face, x, 0) != black || test::ClientPixel(face, x, r.bottom - 3) != black) return false;
+        if (test::ClientPixel(face, x, 0) != black || test::ClientPixel(face, x, r.bottom - 3) != black)
+            return false;
     for (int y = 0; y <= r.bottom - 3; ++y)
-        if (test::ClientPixel(face, 0, y) != black || test::ClientPixel(face, r.right - 3, y) != black) return false;
+        if (test::ClientPixel(face, 0, y) != black || test::ClientPixel(face, r.right - 3, y) != black)
+            return false;
     return true;
 }
 
@@ -78,7 +80,8 @@ TEST_F(Bar, EachButtonShowsItsPictureAndTheFocusedOneItsFrame) {
             ASSERT_NE(button, 0) << i;
             const ButtonAction* action = FindButtonAction(g_bar.slots[i]);
             EXPECT_EQ(PictureMismatches(button, action->picture), 0) << action->name;
-            EXPECT_EQ(Framed(button), i == focused) << action->name << " with button " << focused << " focused";
+            EXPECT_EQ(Framed(button), i == focused)
+                << action->name << " with button " << focused << " focused";
         }
         test::Key(VK_TAB);
     }
@@ -218,11 +221,12 @@ LRESULT CALLBACK FONTSTANDINPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 
 TEST_F(Bar, AFontInAnotherCharacterSetLastsTheRunAndReachesEveryWindowShowingCards) {
     WNDCLASS known{};
-    if (!GetClassInfo(g_instance, "FontStandIn", &known)) inprocess::RegisterStandInClass("FontStandIn", FONTSTANDINPROC);
+    if (!GetClassInfo(g_instance, "FontStandIn", &known))
+        inprocess::RegisterStandInClass("FontStandIn", FONTSTANDINPROC);
     Start("Ann\n1\n\n\n");
     for (HWND* tool : {&g_windows.notes, &g_windows.quick_list})
-        *tool = CreateWindow("FontStandIn", "", WS_OVERLAPPED | WS_VISIBLE, 500, 500, 100, 100, 0, 0, g_instance,
-                             nullptr);
+        *tool = CreateWindow("FontStandIn", "", WS_OVERLAPPED | WS_VISIBLE, 500, 500, 100, 100, 0, 0,
+                             g_instance, nullptr);
     g_font_remade.clear();
     // Terminal is a face of the OEM character set; 18 points are 24 pixels.
     PostMessage(g_windows.main, WM_COMMAND, kCmdFont, 0);
@@ -230,7 +234,8 @@ TEST_F(Bar, AFontInAnotherCharacterSetLastsTheRunAndReachesEveryWindowShowingCar
     EXPECT_STREQ(g_display_font.lfFaceName, "Terminal");
     EXPECT_EQ(g_display_font.lfCharSet, OEM_CHARSET);
     EXPECT_EQ(g_display_font.lfHeight, -24);
-    EXPECT_EQ(g_font_remade, (std::vector<std::pair<HWND, WPARAM>>{{g_windows.notes, 1}, {g_windows.quick_list, 1}}));
+    EXPECT_EQ(g_font_remade,
+              (std::vector<std::pair<HWND, WPARAM>>{{g_windows.notes, 1}, {g_windows.quick_list, 1}}));
     // The list remade its font: its lines are as high as the new font's cells.
     const int cell = inprocess::MeasureDisplayFont().height;
     ASSERT_GT(cell, 18);

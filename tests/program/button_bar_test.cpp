@@ -213,9 +213,7 @@ dump
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 3u) << run.out;
 
-    const json* found = FindWindow(dumps[0].at("windows"), "text", "Configure Buttons");
-    ASSERT_NE(found, nullptr) << dumps[0].dump();
-    const json& dialog = *found;
+    const json& dialog = TopLevelWithText(dumps[0], "Configure Buttons");
     std::vector<std::string> names;
     for (const json& item : ChildById(dialog, 106).at("items"))
         names.push_back(item.at("text"));

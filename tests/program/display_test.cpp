@@ -8,12 +8,6 @@
 namespace orvcards_test {
 namespace {
 
-const json& TopLevelNamed(const json& dump, const char* caption) {
-    const json* w = FindWindow(dump.at("windows"), "text", caption);
-    if (!w) throw std::runtime_error(std::string("no window ") + caption + " in " + dump.dump());
-    return *w;
-}
-
 int Checked(const json& dialog, int id) {
     return ChildById(dialog, id).at("checked");
 }
@@ -45,7 +39,7 @@ dump
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 3u) << run.out;
-    const json& dialog = TopLevelNamed(dumps[0], "Display Settings");
+    const json& dialog = TopLevelWithText(dumps[0], "Display Settings");
     EXPECT_EQ(Checked(dialog, 101), 1);
     EXPECT_EQ(Checked(dialog, 102), 0);
     EXPECT_EQ(Checked(dialog, 103), 1);
@@ -89,7 +83,7 @@ dump
     const RunResult second = RunOrvcards(ws, "menu \"Settings\" \"Font...\"\ndump\n");
     ASSERT_EQ(second.status, 0) << second.err;
     const json dump = second.Dumps().at(0);
-    const json& dialog = TopLevelNamed(dump, "Font");
+    const json& dialog = TopLevelWithText(dump, "Font");
     EXPECT_EQ(ChildById(dialog, edt1).at("text"), "Courier New"); // the face field
     EXPECT_EQ(ChildById(dialog, edt2).at("text"), "Italic");      // the style field
     EXPECT_EQ(ChildById(dialog, edt3).at("text"), "12");          // the size field

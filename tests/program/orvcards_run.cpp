@@ -210,6 +210,12 @@ const json& TopLevelOfClass(const json& dump, const std::string& class_name) {
     return *w;
 }
 
+const json& TopLevelWithText(const json& dump, const std::string& text) {
+    const json* w = FindWindow(dump.at("windows"), "text", text);
+    if (!w) throw std::runtime_error("no window \"" + text + "\" in " + dump.dump());
+    return *w;
+}
+
 const json& MainWindow(const json& dump) {
     return TopLevelOfClass(dump, "MainWndClass");
 }

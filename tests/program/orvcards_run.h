@@ -96,6 +96,8 @@ RunResult RunOrvcards(const Workspace& workspace, const std::string& script, con
 const json* FindWindow(const json& windows, const char* field, const json& value);
 // The top-level window of that class / whose text begins with the prefix; throws when there is none.
 const json& TopLevelOfClass(const json& dump, const std::string& class_name);
+// The top-level window with that caption; throws when there is none.
+const json& TopLevelWithText(const json& dump, const std::string& text);
 const json& MainWindow(const json& dump);
 std::string Caption(const json& dump); // the main window's
 const json& ChildById(const json& window, int id);
