@@ -129,16 +129,17 @@ TEST_P(FailedWrite, EndsTheDialAsItShould) {
 INSTANTIATE_TEST_SUITE_P(
     Dial, FailedWrite,
     ::testing::Values(WriteFailure{"the init command", 0, true, "dump\nkey Enter\n", kDialError, ""},
-                      WriteFailure{"the dial command", 1, true, "wait \"Orvane Contalo\"/\"OK\"\ndump\nkey Enter\n",
-                                   kDialError, "ATQ0V1E0X4S0=0\r"},
+                      WriteFailure{"the dial command", 1, true,
+                                   "wait \"Orvane Contalo\"/\"OK\"\ndump\nkey Enter\n", kDialError,
+                                   "ATQ0V1E0X4S0=0\r"},
                       WriteFailure{"the stop command", 1, false, "key Esc\ndump\n", "", "ATQ0V1E0X4S0=0\r"}));
 
 // A text longer than a card's phone# is refused before anything is opened; one of 29 is dialed whole.
 TEST_F(DialInProcess, ANumberTextOfMoreThan29IsRefused) {
     modem_.Answer("ATD*", ModemReply::Silence());
     modem_.Answer("AT*", ModemReply::Result("OK"));
-    const HWND caller = CreateWindow("Caller", "Notes", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 200, 500, 150,
-                                     100, 0, 0, g_instance, nullptr);
+    const HWND caller = CreateWindow("Caller", "Notes", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 200, 500,
+                                     150, 100, 0, 0, g_instance, nullptr);
     const std::string longest(29, '5'), longer = longest + "5";
 
     PostMessage(caller, WM_USER, 0, reinterpret_cast<LPARAM>(longer.c_str()));

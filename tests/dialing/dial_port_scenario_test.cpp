@@ -67,14 +67,12 @@ TEST_P(DialPort, ThatCannotBeOpenedIsReported) {
     EXPECT_EQ(modem.Received(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Dial, DialPort,
-                         ::testing::Values(PortCase{"a missing device", Fault::Missing, "Could not open COM2."},
-                                           PortCase{"a device another program holds", Fault::Held,
-                                                    "Could not open COM2."},
-                                           PortCase{"a device this user may not use", Fault::NotPermitted,
-                                                    "Could not open COM2."},
-                                           PortCase{"a port WIN.INI does not map", Fault::Unmapped,
-                                                    "Could not open COM3."}));
+INSTANTIATE_TEST_SUITE_P(
+    Dial, DialPort,
+    ::testing::Values(PortCase{"a missing device", Fault::Missing, "Could not open COM2."},
+                      PortCase{"a device another program holds", Fault::Held, "Could not open COM2."},
+                      PortCase{"a device this user may not use", Fault::NotPermitted, "Could not open COM2."},
+                      PortCase{"a port WIN.INI does not map", Fault::Unmapped, "Could not open COM3."}));
 
 } // namespace
 } // namespace orvcards_test

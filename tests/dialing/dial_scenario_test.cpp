@@ -20,6 +20,7 @@ struct CommandCase {
     const char* init;    // the init command the modem gets
     const char* command; // the dial command
     const char* status;
+    int speed = 9600; // of the line
 };
 
 class DialCommand : public ::testing::TestWithParam<CommandCase> {};
@@ -31,10 +32,12 @@ TEST_P(DialCommand, IsComposedFromTheSettings) {
     modem.Answer("ATD*", ModemReply::Silence());
     modem.Answer("AT*", ModemReply::Result("OK"));
     DialWorkspace dial(modem, c.phone, c.dialing);
-    const RunResult run = dial.Run(std::string(kStartDial) + "wait \"Orvane Contalo\"/\"" + c.status + "\"\ndump\n");
+    const RunResult run =
+        dial.Run(std::string(kStartDial) + "wait \"Orvane Contalo\"/\"" + c.status + "\"\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(modem.WaitForReceived(c.command));
     EXPECT_EQ(modem.Received(), std::string(c.init) + c.command);
+    EXPECT_EQ(modem.LineSpeed(), c.speed);
 
     const json dump = run.Dumps().at(0);
     const json& dialog = DialDialog(dump);
@@ -49,16 +52,16 @@ TEST_P(DialCommand, IsComposedFromTheSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Dial, DialCommand,
     ::testing::Values(
-        CommandCase{"smart dialing gives ten digits their 1", "", "(555) 123-4567", kInit, "atdt15551234567\r",
-                    "Dialing 1 (555) 123-4567..."},
+        CommandCase{"smart dialing gives ten digits their 1", "", "(555) 123-4567", kInit,
+                    "atdt15551234567\r", "Dialing 1 (555) 123-4567..."},
         CommandCase{"prefix 1: a local number drops it", "prefix=1\n", "555-1234", kInit, "atdt5551234\r",
                     "Dialing  555-1234..."},
         CommandCase{"prefix 1: a number with its own 1 gets no second", "prefix=1\n", "1 555 123 4567", kInit,
                     "atdt15551234567\r", "Dialing  1 555 123 4567..."},
-        CommandCase{"prefix 1: ten digits keep it", "prefix=1\n", "(555) 123-4567", kInit, "atdt15551234567\r",
-                    "Dialing 1 (555) 123-4567..."},
-        CommandCase{"prefix 9: ten digits get no 1", "prefix=9\n", "(555) 123-4567", kInit, "atdt95551234567\r",
-                    "Dialing 9 (555) 123-4567..."},
+        CommandCase{"prefix 1: ten digits keep it", "prefix=1\n", "(555) 123-4567", kInit,
+                    "atdt15551234567\r", "Dialing 1 (555) 123-4567..."},
+        CommandCase{"prefix 9: ten digits get no 1", "prefix=9\n", "(555) 123-4567", kInit,
+                    "atdt95551234567\r", "Dialing 9 (555) 123-4567..."},
         CommandCase{"smart dialing off keeps the prefix", "prefix=1\nsmart_dial=0\n", "555-1234", kInit,
                     "atdt15551234\r", "Dialing 1 555-1234..."},
         CommandCase{"smart dialing off adds nothing", "smart_dial=0\n", "(555) 123-4567", kInit,
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"letters are their keys", "", "1-555-ABC-DEFG", kInit, "atdt15552223334\r",
                     "Dialing  1-555-ABC-DEFG..."},
         CommandCase{"the init string and speed of the settings", "modem_init=ATZ\nbaud_rate=2400\n",
-                    "555-1234", "ATZ\r", "atdt5551234\r", "Dialing  555-1234..."}));
+                    "555-1234", "ATZ\r", "atdt5551234\r", "Dialing  555-1234...", 2400}));
 
 // ---- What the modem answers ----
 
@@ -118,8 +121,9 @@ TEST_P(DialEnd, ReportsTheAnswer) {
     // The message box's OK (the dial dialog's button says "&Cancel" all along).
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string shot = Shot("dial-end-" + test.substr(test.find('/') + 1) + ".png");
-    const RunResult run = dial.Run(std::string(kStartDial) + "wait \"Orvane Contalo\"/\"OK\"\ndump\nscreenshot " + shot +
-                                   "\nkey Enter\ndump\n");
+    const RunResult run =
+        dial.Run(std::string(kStartDial) + "wait \"Orvane Contalo\"/\"OK\"\ndump\nscreenshot " + shot +
+                 "\nkey Enter\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -134,15 +138,19 @@ TEST_P(DialEnd, ReportsTheAnswer) {
 }
 
 const char kBusy[] = "The remote telephone is busy.";
-const char kNoDialtone[] = "Dial tone was not detected.\nSomeone may be talking on your telephone line.\n"
-                           "Otherwise, make sure you specified the right COM port in 'Dial Settings' dialog box.";
+const char kNoDialtone[] =
+    "Dial tone was not detected.\nSomeone may be talking on your telephone line.\n"
+    "Otherwise, make sure you specified the right COM port in 'Dial Settings' dialog box.";
 
 INSTANTIATE_TEST_SUITE_P(
     Dial, DialEnd,
     ::testing::Values(
         EndCase{"busy, redial off", false, {{"ATD*", ModemReply::Result("BUSY")}}, kBusy, 1},
-        EndCase{"no carrier", false, {{"ATD*", ModemReply::Result("NO CARRIER")}},
-                "Remote carrier was not detected.", 1},
+        EndCase{"no carrier",
+                false,
+                {{"ATD*", ModemReply::Result("NO CARRIER")}},
+                "Remote carrier was not detected.",
+                1},
         EndCase{"no dial tone", false, {{"ATD*", ModemReply::Result("NO DIALTONE")}}, kNoDialtone, 1},
         // Two busy lines, each over three notifications, then another answer.
         EndCase{"busy with redial on dials again until another answer",
@@ -169,13 +177,14 @@ TEST(DialUser, PicksUpAndHearsOfNoCarrier) {
     modem.Answer("ATD*", ModemReply::Silence());
     modem.Answer("AT*", ModemReply::Result("OK"));
     DialWorkspace dial(modem, "(555) 123-4567");
-    Running running(dial.ws, std::string(kStartDial) + R"(wait "Orvane Contalo"/"Dialing 1 (555) 123-4567..."
+    Running running(dial.ws,
+                    std::string(kStartDial) + R"(wait "Orvane Contalo"/"Dialing 1 (555) 123-4567..."
 advance 7999
 dump
 advance 1
 dump
 screenshot )" + Shot("dial-pick-up.png") +
-                                 R"(
+                        R"(
 echo picked up
 wait "Orvane Contalo"/"Remote carrier was not detected."
 dump
@@ -234,7 +243,8 @@ TEST(DialUser, CancelsASilentModemThenKills) {
     const RunResult run = dial.Run(std::string(kStartDial) + R"(wait "Orvane Contalo"/"Initializing modem..."
 key Esc
 dump
-screenshot )" + Shot("dial-kill.png") + R"(
+screenshot )" + Shot("dial-kill.png") +
+                                   R"(
 key Enter
 dump
 )");

@@ -101,18 +101,20 @@ TEST(DialSettingsDialog, OkKeepsWhatTheControlsHold) {
     modem.Answer("ATD*", ModemReply::Silence());
     modem.Answer("AT*", ModemReply::Result("OK"));
     DialWorkspace dial(modem, "(555) 123-4567");
-    std::ofstream(dial.ws.config() / "WIN.INI") << "[ports]\nCOM2=/dev/ttyNoSuchModem\nCOM3=" << modem.device()
-                                                << "\n";
+    std::ofstream(dial.ws.config() / "WIN.INI")
+        << "[ports]\nCOM2=/dev/ttyNoSuchModem\nCOM3=" << modem.device() << "\n";
     const std::string shot = Shot("dial-settings.png");
-    const RunResult run = dial.Run(std::string(kOpen) + "type \"98\"\n" + Retype(kInitString, "ATZ") +
-                                   "click \"Dial Settings\"/403\nclick \"Dial Settings\"/407\n"
-                                   "click \"Dial Settings\"/405\nclick \"Dial Settings\"/412\ndump\nscreenshot " +
-                                   shot + "\nclick \"Dial Settings\"/1\ndump\n" + kStartDial +
-                                   "wait \"Orvane Contalo\"/\"Dialing 9 (555) 123-4567...\"\n");
+    const RunResult run =
+        dial.Run(std::string(kOpen) + "type \"98\"\n" + Retype(kInitString, "ATZ") +
+                 "click \"Dial Settings\"/403\nclick \"Dial Settings\"/407\n"
+                 "click \"Dial Settings\"/405\nclick \"Dial Settings\"/412\ndump\nscreenshot " +
+                 shot + "\nclick \"Dial Settings\"/1\ndump\n" + kStartDial +
+                 "wait \"Orvane Contalo\"/\"Dialing 9 (555) 123-4567...\"\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
-    EXPECT_EQ(ControlsOf(dumps[0]), (Controls{"9", "ATZ", 1, 0, 1, 3, 0})) << "the prefix takes one character";
+    EXPECT_EQ(ControlsOf(dumps[0]), (Controls{"9", "ATZ", 1, 0, 1, 3, 0}))
+        << "the prefix takes one character";
     EXPECT_EQ(FindWindow(dumps[1].at("windows"), "text", "Dial Settings"), nullptr);
     EXPECT_EQ(DialingSection(dial.ws),
               "[Dialing]\ncom=3\nprefix=9\nmodem_init=ATZ\nredial_if_busy=1\nsmart_dial=0\ndial_type=112\n");
@@ -143,13 +145,12 @@ TEST_P(DialSettingsTyped, OkStoresTheTexts) {
     EXPECT_EQ(ws.Ini("Dialing", "modem_init"), c.stored_init);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DialSettings, DialSettingsTyped,
-    ::testing::Values(TypedCase{"", "", "", "AT"}, TypedCase{"1", "A", "1", "AT"},
-                      TypedCase{"", "AT", "", "AT"}, TypedCase{"", "ATZ", "", "ATZ"},
-                      // Typing stops at the edit's 34 characters.
-                      TypedCase{"", "AT&F1E0V1X4S7=60&D2L1M1S11=55S0=0S10=1", "",
-                                "AT&F1E0V1X4S7=60&D2L1M1S11=55S0=0S"}));
+INSTANTIATE_TEST_SUITE_P(DialSettings, DialSettingsTyped,
+                         ::testing::Values(TypedCase{"", "", "", "AT"}, TypedCase{"1", "A", "1", "AT"},
+                                           TypedCase{"", "AT", "", "AT"}, TypedCase{"", "ATZ", "", "ATZ"},
+                                           // Typing stops at the edit's 34 characters.
+                                           TypedCase{"", "AT&F1E0V1X4S7=60&D2L1M1S11=55S0=0S10=1", "",
+                                                     "AT&F1E0V1X4S7=60&D2L1M1S11=55S0=0S"}));
 
 // Every control changed, then Cancel (or Esc): the file and the record stay as they were.
 TEST(DialSettingsDialog, CancelKeepsNothing) {
