@@ -3,20 +3,17 @@
 // fails a write has thrown away what it held), and a number text no card can hold (only the notes
 // window's selection can be that long).
 #include "host.h"
+#include "inprocess_program.h"
 
 #include "cardlist/card_list.h"
 #include "comm/write_faults.h"
 #include "dialing/modem_dial.h"
 #include "modem_simulator.h"
-#include "shell/program.h"
-#include "shell/startup.h"
 
-#include <automation.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -28,11 +25,8 @@ using orv::test::ModemSimulator;
 constexpr char kDialError[] = "An error occurred during dial operation.\n\nTo make sure dial settings are "
                               "correct,\nchoose 'Settings/Dial Settings' menu.";
 
-fs::path WindowsDirectory() {
-    char dir[1024];
-    GetWindowsDirectory(dir, sizeof dir);
-    return dir;
-}
+using inprocess::RunScript;
+using inprocess::WindowsDirectory;
 
 // A window that dials the text it is sent, as the notes window does, and keeps the result.
 int g_result = -2;
@@ -47,13 +41,8 @@ LRESULT CALLBACK CALLERPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
 class ProgramEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        g_instance = orv::ProgramInstance();
-        ASSERT_TRUE(RegisterProgramClasses(g_instance));
-        WNDCLASS wc{};
-        wc.lpfnWndProc = CALLERPROC;
-        wc.hInstance = g_instance;
-        wc.lpszClassName = "Caller";
-        ASSERT_NE(RegisterClass(&wc), 0);
+        inprocess::RegisterProgram();
+        inprocess::RegisterStandInClass("Caller", CALLERPROC);
     }
 };
 
@@ -77,14 +66,6 @@ protected:
         test::Pump();
         fs::remove(WindowsDirectory() / "orvcards.ini");
         fs::remove(book_);
-    }
-
-    static std::vector<json> RunScript(const std::string& script) {
-        std::vector<json> dumps;
-        std::istringstream out(orv::automation::Run(script));
-        for (std::string line; std::getline(out, line);)
-            if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-        return dumps;
     }
 
     // The text of the message box on top, "" when there is none.

@@ -2,6 +2,7 @@
 // scenario cannot: the settings held in memory, a list box of lowered capacity, the cursor while the
 // mouse button is down, the program's modal bookkeeping, and the pixels of the card list.
 #include "host.h"
+#include "inprocess_program.h"
 
 #include "cardlist/button_bar.h"
 #include "cardlist/card_list.h"
@@ -35,11 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path WindowsDirectory() {
-    char dir[1024];
-    GetWindowsDirectory(dir, sizeof dir);
-    return dir;
-}
+using inprocess::RunScript;
+using inprocess::WindowsDirectory;
 
 // Windows that stand in for the tool windows and note the notes they are asked to show.
 std::vector<int> g_shown_notes;
@@ -61,14 +59,8 @@ const json* TopLevelNamed(const json& dump, const std::string& text) {
 class ProgramEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        g_instance = orv::ProgramInstance();
-        ASSERT_TRUE(RegisterProgramClasses(g_instance));
-        WNDCLASS wc{};
-        wc.lpfnWndProc = STANDINPROC;
-        wc.hInstance = g_instance;
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "StandIn";
-        ASSERT_NE(RegisterClass(&wc), 0);
+        inprocess::RegisterProgram();
+        inprocess::RegisterStandInClass("StandIn", STANDINPROC);
     }
 };
 
@@ -110,14 +102,6 @@ protected:
 
     static LRESULT ToCardList(UINT message, WPARAM wparam = 0, const char* text = nullptr) {
         return SendMessage(g_windows.card_list, message, wparam, reinterpret_cast<LPARAM>(text));
-    }
-
-    static std::vector<json> RunScript(const std::string& script) {
-        std::vector<json> dumps;
-        std::istringstream out(orv::automation::Run(script));
-        for (std::string line; std::getline(out, line);)
-            if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-        return dumps;
     }
 
     fs::path book_ = WindowsDirectory() / "book.ocf";
