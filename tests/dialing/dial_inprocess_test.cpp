@@ -124,7 +124,8 @@ TEST_F(DialInProcess, ANumberTextOfMoreThan29IsRefused) {
     const std::string longest(29, '5'), longer = longest + "5";
 
     PostMessage(caller, WM_USER, 0, reinterpret_cast<LPARAM>(longer.c_str()));
-    std::vector<json> dumps = RunScript("dump\nkey Enter\n");
+    const std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/dial-number-too-long.png";
+    std::vector<json> dumps = RunScript("dump\nscreenshot " + shot + "\nkey Enter\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(MessageBoxText(dumps[0]), "Select at most 29 characters to use as a phone#.");
     EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Orvane Contalo");
