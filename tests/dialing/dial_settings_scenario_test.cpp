@@ -165,8 +165,7 @@ TEST(DialSettingsDialog, CancelKeepsNothing) {
                     cancel + kOpen + "dump\n");
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ControlsOf(run.Dumps().at(0)), (Controls{"9", "ATZ", 0, 1, 0, 1, 1})) << cancel;
-        EXPECT_EQ(FileText(ws.config() / "orvcards.ini").substr(0, ini.size()), ini) << cancel;
-        EXPECT_EQ(DialingSection(ws), "[Dialing]\ncom=1\nprefix=9\nmodem_init=ATZ\n") << cancel;
+        EXPECT_EQ(FileText(ws.config() / "orvcards.ini"), ini) << cancel;
     }
 }
 
