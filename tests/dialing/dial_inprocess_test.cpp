@@ -103,6 +103,7 @@ TEST_P(FailedWrite, EndsTheDialAsItShould) {
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(MessageBoxText(dumps[0]), c.message);
     EXPECT_EQ(MessageBoxText(dumps[1]), "");
+    EXPECT_TRUE(modem_.WaitForReceived(c.received));
     EXPECT_EQ(modem_.Received(), c.received);
     EXPECT_EQ(OpenComm("COM2", 0, 0), IE_MEMORY) << "the port is closed";
 }

@@ -212,6 +212,7 @@ dump
     EXPECT_EQ(MessageBoxText(dumps[2]), "Remote carrier was not detected.");
     EXPECT_EQ(FindDialDialog(dumps[3]), nullptr);
     EXPECT_TRUE(MainWindow(dumps[3]).at("enabled"));
+    EXPECT_TRUE(modem.WaitForReceived("atdt15551234567\r"));
     EXPECT_EQ(modem.Received(), std::string(kInit) + "atdt15551234567\r");
 }
 
