@@ -202,10 +202,16 @@ const SweepCase kSweeps[] = {
     {"AddedWithNext", "Ann\n1\nhome\n[Ann's notes]\n\n", -1, {"Zed", "", "", "Zed's notes"}, kNextButton},
     {"AddedToABookWithoutNotes", "Ann\n1\nhome\n\n", -1, {"Zed", "", "", "Zed's notes"}, IDOK},
     {"AddedToAFullCardArray", BookOfCards(20), -1, {"Zed", "", "", "Zed's notes"}, IDOK},
-    {"EditedLonger", "Ann\n1\nhome\n[Ann's notes]\n\nBob\n2\nwork\n[Bob]\n\n", 0,
-     {"Ann", "1", "home", "Ann's notes, longer now"}, IDOK},
-    {"EditedToTheSameLength", "Ann\n1\nhome\n[Ann's notes]\n\nBob\n2\nwork\n[Bob]\n\n", 0,
-     {"Ann", "1", "home", "Ann's NOTES"}, IDOK},
+    {"EditedLonger",
+     "Ann\n1\nhome\n[Ann's notes]\n\nBob\n2\nwork\n[Bob]\n\n",
+     0,
+     {"Ann", "1", "home", "Ann's notes, longer now"},
+     IDOK},
+    {"EditedToTheSameLength",
+     "Ann\n1\nhome\n[Ann's notes]\n\nBob\n2\nwork\n[Bob]\n\n",
+     0,
+     {"Ann", "1", "home", "Ann's NOTES"},
+     IDOK},
     {"EditedToNoNotes", "Ann\n1\nhome\n[Ann's notes]\n\n", 0, {"Ann", "1", "home", ""}, IDOK},
     {"EditedToHaveNotes", "Ann\n1\nhome\n\n", 0, {"Ann", "1", "home", "Now some"}, IDOK},
 };
@@ -222,8 +228,8 @@ struct Expected {
     int result;
 };
 
-Expected ExpectedAfter(const SweepCase& c, const std::vector<Entry>& before, const std::vector<std::string>& boxes,
-                       UINT answer) {
+Expected ExpectedAfter(const SweepCase& c, const std::vector<Entry>& before,
+                       const std::vector<std::string>& boxes, UINT answer) {
     const auto with = [&](Entry card) {
         std::vector<Entry> cards = before;
         if (c.target < 0)

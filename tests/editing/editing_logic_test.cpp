@@ -11,8 +11,8 @@ namespace {
 
 TEST(CardFields, AStoredPhoneTypeChecksItsButton) {
     const std::pair<const char*, int> cases[] = {
-        {"home", kHomeButton}, {"Home", kHomeButton},   {"HOME", kHomeButton},   {"work", kWorkButton},
-        {"wOrK", kWorkButton}, {"car", kCarButton},     {"CAR", kCarButton},     {"fax", kOtherButton},
+        {"home", kHomeButton},   {"Home", kHomeButton}, {"HOME", kHomeButton},   {"work", kWorkButton},
+        {"wOrK", kWorkButton},   {"car", kCarButton},   {"CAR", kCarButton},     {"fax", kOtherButton},
         {"homes", kOtherButton}, {"ca", kOtherButton},  {"home ", kOtherButton}, {"", 0},
     };
     for (const auto& [type, button] : cases)
