@@ -58,12 +58,7 @@ void Destroy(HWND hwnd) {
     if (g_notes.font) DeleteObject(g_notes.font);
     g_notes.font = 0;
     if (g_windows.notes == hwnd) g_windows.notes = 0;
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    WriteSettingInt("Location", "notes_x", r.left);
-    WriteSettingInt("Location", "notes_y", r.top);
-    WriteSettingInt("Location", "notes_width", r.right - r.left);
-    WriteSettingInt("Location", "notes_height", r.bottom - r.top);
+    WriteWindowPlace(hwnd, {"notes_x", "notes_y", "notes_width", "notes_height"});
 }
 
 // ---- What it shows ----

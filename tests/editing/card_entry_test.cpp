@@ -6,14 +6,12 @@
 namespace editing_test {
 namespace {
 
-constexpr int kName = 10, kPhone = 11, kCar = 12, kHome = 13, kNotes = 15, kOther = 16, kWork = 17, kWord = 30;
+constexpr int kName = 10, kPhone = 11, kCar = 12, kHome = 13, kNotes = 15, kOther = 16, kWork = 17,
+              kWord = 30;
 constexpr int kNext = 101;
 
 TEST(CardEntry, AddsOrEditsAndCancelChangesNothing) {
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, R"(menu "Entry" "Add..."
+    const BookRun r(kThreeCards, R"(menu "Entry" "Add..."
 dump
 type "Zed"
 key Esc
@@ -23,11 +21,9 @@ dump
 key Esc
 menu "File" "Save"
 dump
-)",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.out;
+)");
+    ASSERT_TRUE(r.Dumped(3));
+    const auto& dumps = r.dumps;
 
     const json& adding = Window(dumps[0], "Adding Entry");
     EXPECT_TRUE(ChildById(adding, kNext).at("visible"));
@@ -48,22 +44,19 @@ dump
     // Neither the cancelled card nor the cancelled edit changed the book.
     EXPECT_EQ(MessageBoxText(dumps[2]), "File did not change.");
     EXPECT_EQ(ListTexts(dumps[2]).size(), 3u);
-    EXPECT_EQ(FileText(book), kThreeCards);
+    EXPECT_EQ(FileText(r.book), kThreeCards);
 }
 
 TEST(CardEntry, OpensWithTheButtonOfTheStoredTypeAndStoresTheEmptyTypeAgain) {
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", "A\n1\nHome\n\nB\n2\nHOME\n\nC\n3\nfax\n\nD\n4\n\n\n");
-    ws.WriteIni(kNotFirstRun);
     std::string script;
     for (int y : {9, 27, 45, 63})
-        script += "click @MainWndClass/6/10 60 " + std::to_string(y) + "\nmenu \"Entry\" \"Edit...\"\ndump\nkey Esc\n";
+        script += "click @MainWndClass/6/10 60 " + std::to_string(y) +
+                  "\nmenu \"Entry\" \"Edit...\"\ndump\nkey Esc\n";
     // D has no type: OK stores it so again.
     script += "menu \"Entry\" \"Edit...\"\nkey Enter\nmenu \"File\" \"Save\"\n";
-    const RunResult run = RunOrvcards(ws, script, {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << run.out;
+    const BookRun r("A\n1\nHome\n\nB\n2\nHOME\n\nC\n3\nfax\n\nD\n4\n\n\n", script);
+    ASSERT_TRUE(r.Dumped(4));
+    const auto& dumps = r.dumps;
     const int expected[] = {kHome, kHome, kOther, 0};
     for (std::size_t i = 0; i < 4; ++i) {
         const json& dialog = Window(dumps[i], "Editing Entry");
@@ -71,17 +64,14 @@ TEST(CardEntry, OpensWithTheButtonOfTheStoredTypeAndStoresTheEmptyTypeAgain) {
             EXPECT_EQ(Checked(dialog, button), button == expected[i] ? 1 : 0) << i << " " << button;
         EXPECT_EQ(Text(dialog, kWord), i == 2 ? "fax" : "") << i;
     }
-    EXPECT_EQ(ReadBack(book), (std::vector<Entry>{{"A", "1", "Home", ""},
-                                                  {"B", "2", "HOME", ""},
-                                                  {"C", "3", "fax", ""},
-                                                  {"D", "4", "", ""}}));
+    EXPECT_EQ(
+        ReadBack(r.book),
+        (std::vector<Entry>{
+            {"A", "1", "Home", ""}, {"B", "2", "HOME", ""}, {"C", "3", "fax", ""}, {"D", "4", "", ""}}));
 }
 
 TEST(CardEntry, NextStoresCardsInARow) {
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", "");
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, R"(menu "Entry" "Add..."
+    const BookRun r("", R"(menu "Entry" "Add..."
 type "   "
 click "Adding Entry"/101
 dump
@@ -115,11 +105,9 @@ dump
 key Esc
 menu "File" "Save"
 dump
-)",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 6u) << run.out;
+)");
+    ASSERT_TRUE(r.Dumped(6));
+    const auto& dumps = r.dumps;
 
     // After the first Next: fields empty, Cancel is Close, Next is the default button.
     const json& first = Window(dumps[0], "Adding Entry");
@@ -149,52 +137,46 @@ dump
     EXPECT_EQ(Text(Window(dumps[4], "Adding Entry"), kName), "Olga");
 
     EXPECT_EQ(MessageBarText(dumps[5]), "File saved");
-    EXPECT_EQ(ReadBack(book), (std::vector<Entry>{{"   ", "", "", ""},
-                                                  {"Walt", "555-0111", "work", "Mornings\r\nonly"},
-                                                  {"Hugo", "", "home", ""},
-                                                  {"Carl", "", "car", ""},
-                                                  {"Omar", "", "fax", ""}}));
+    EXPECT_EQ(ReadBack(r.book), (std::vector<Entry>{{"   ", "", "", ""},
+                                                    {"Walt", "555-0111", "work", "Mornings\r\nonly"},
+                                                    {"Hugo", "", "home", ""},
+                                                    {"Carl", "", "car", ""},
+                                                    {"Omar", "", "fax", ""}}));
     // A card stored with no notes has none in the file either.
-    EXPECT_EQ(FileText(book).substr(0, 14), "   \r\n\r\n\r\n\r\n\r\nW");
+    EXPECT_EQ(FileText(r.book).substr(0, 14), "   \r\n\r\n\r\n\r\n\r\nW");
 }
 
 struct Refusal {
     const char* name;
     const char* input; // what the user does in the empty dialog before pressing OK
     const char* warning;
-    int field;              // where the focus goes back to
+    int field;             // where the focus goes back to
     const char* name_kept; // the name field afterwards
 };
 
 class Refusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, WarnKeepTheFieldsAndStoreNothing) {
-    const Refusal& r = GetParam();
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws,
-                                      std::string("menu \"Entry\" \"Add...\"\n") + r.input +
-                                          "\nclick \"Adding Entry\"/1\ndump\nkey Enter\ndump\nkey Esc\n"
-                                          "menu \"File\" \"Save\"\ndump\n",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.out;
-    EXPECT_EQ(MessageBoxText(dumps[0]), r.warning);
+    const Refusal& c = GetParam();
+    const BookRun r(kThreeCards, std::string("menu \"Entry\" \"Add...\"\n") + c.input +
+                                     "\nclick \"Adding Entry\"/1\ndump\nkey Enter\ndump\nkey Esc\n"
+                                     "menu \"File\" \"Save\"\ndump\n");
+    ASSERT_TRUE(r.Dumped(3));
+    const auto& dumps = r.dumps;
+    EXPECT_EQ(MessageBoxText(dumps[0]), c.warning);
     EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Orvane Contalo");
     const json& dialog = Window(dumps[1], "Adding Entry");
-    EXPECT_TRUE(HasFocus(dumps[1], dialog, r.field));
-    EXPECT_EQ(Text(dialog, kName), r.name_kept);
+    EXPECT_TRUE(HasFocus(dumps[1], dialog, c.field));
+    EXPECT_EQ(Text(dialog, kName), c.name_kept);
     EXPECT_EQ(MessageBoxText(dumps[2]), "File did not change.");
-    EXPECT_EQ(FileText(book), kThreeCards);
+    EXPECT_EQ(FileText(r.book), kThreeCards);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CardEntry, Refusals,
     ::testing::Values(
-        Refusal{"EmptyName", "click \"Adding Entry\"/11\ntype \"555\"", "Do not forget to enter the name.", kName,
-                ""},
+        Refusal{"EmptyName", "click \"Adding Entry\"/11\ntype \"555\"", "Do not forget to enter the name.",
+                kName, ""},
         Refusal{"OtherWithoutItsWord", "type \"Ann\"\nclick \"Adding Entry\"/16",
                 "You forgot to specify the \"other\" phone type.", kWord, "Ann"},
         Refusal{"NameMarkedForTheQuickList", "type \"!Ann\"",
@@ -203,19 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NameOpeningNotes", "type \"[Ann\"",
                 "The name cannot begin with \"[\": the phone book file begins notes so.", kName, "[Ann"},
         Refusal{"OtherTypeOpeningNotes", "type \"Ann\"\nclick \"Adding Entry\"/30\ntype \"[fax\"",
-                "The \"other\" phone type cannot begin with \"[\": the phone book file begins notes so.", kWord,
-                "Ann"},
+                "The \"other\" phone type cannot begin with \"[\": the phone book file begins notes so.",
+                kWord, "Ann"},
         Refusal{"NotesLineEndingTheNotes",
                 "type \"Ann\"\nclick \"Adding Entry\"/15\ntype \"first]\"\nkey Enter\ntype \"second\"",
-                "Only the last line of the notes may end with \"]\": the phone book file ends notes so.", kNotes,
-                "Ann"}),
+                "Only the last line of the notes may end with \"]\": the phone book file ends notes so.",
+                kNotes, "Ann"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
 // Notes of `length` characters in lines of 60, never ending in half a line break.
 std::string LongNotes(std::size_t length) {
     std::string notes;
     while (notes.size() < length)
-        notes += notes.size() % 62 == 60 ? "\r\n" : std::string(1, static_cast<char>('a' + notes.size() % 26));
+        notes +=
+            notes.size() % 62 == 60 ? "\r\n" : std::string(1, static_cast<char>('a' + notes.size() % 26));
     notes.resize(length);
     if (notes.back() == '\r') notes.back() = 'z';
     return notes;
@@ -226,10 +209,7 @@ class LongNotesKept : public ::testing::TestWithParam<std::size_t> {};
 // 31,999 characters fill the field; a book another editor wrote may hold more, up to 32,767.
 TEST_P(LongNotesKept, WhenOnlyThePhoneIsEdited) {
     const std::string notes = LongNotes(GetParam());
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", "Card\n1\nhome\n[" + notes + "]\n\n");
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, R"(click @MainWndClass/6/10 60 9
+    const BookRun r("Card\n1\nhome\n[" + notes + "]\n\n", R"(click @MainWndClass/6/10 60 9
 menu "Entry" "Edit..."
 click "Editing Entry"/11
 key End
@@ -237,11 +217,10 @@ type "2"
 key Enter
 menu "File" "Save"
 dump
-)",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(MessageBarText(run.Dumps().at(0)), "File saved");
-    const std::vector<Entry> cards = ReadBack(book);
+)");
+    ASSERT_TRUE(r.Dumped(1));
+    EXPECT_EQ(MessageBarText(r.dumps[0]), "File saved");
+    const std::vector<Entry> cards = ReadBack(r.book);
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(cards[0].phone, "12");
     EXPECT_EQ(cards[0].notes.size(), notes.size());
@@ -251,11 +230,8 @@ dump
 INSTANTIATE_TEST_SUITE_P(CardEntry, LongNotesKept, ::testing::Values(31999u, 32500u));
 
 TEST(CardEntry, TheStoredCardIsSelectedByItsOwnLine) {
-    Workspace ws;
     // "Ann Smith" comes before "Ann" in the list: a blank sorts before a comma.
-    const fs::path book = ws.WriteBook("book.ocf", "Ann Smith\n1\n\n\n");
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, R"(menu "Entry" "Add..."
+    const BookRun r("Ann Smith\n1\n\n\n", R"(menu "Entry" "Add..."
 type "Ann"
 click "Adding Entry"/11
 type "2"
@@ -266,11 +242,9 @@ click @MainWndClass/6/10 60 27
 menu "Entry" "Edit..."
 key Enter
 dump
-)",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.out;
+)");
+    ASSERT_TRUE(r.Dumped(2));
+    const auto& dumps = r.dumps;
     for (const json& dump : dumps) {
         EXPECT_EQ(ListTexts(dump), (std::vector<std::string>{"Ann Smith,   1,   ", "Ann,   2,   "}));
         EXPECT_EQ(ListSelection(dump), 1);

@@ -35,6 +35,30 @@ inline bool HasFocus(const json& dump, const json& window, int id) {
     return dump.at("focus") == ChildById(window, id).at("hwnd");
 }
 
+// One run of the program on a book of the given text, in a workspace of its own with these settings.
+struct BookRun {
+    BookRun(const std::string& book_text, const std::string& script,
+            const std::string& settings = kNotFirstRun)
+        : book(ws.WriteBook("book.ocf", book_text)) {
+        ws.WriteIni(settings);
+        run = RunOrvcards(ws, script, {.args = {book.string()}});
+        dumps = run.Dumps();
+    }
+    // The run ended well and dumped this many times; what it printed when not.
+    ::testing::AssertionResult Dumped(std::size_t count) const {
+        if (run.status != 0)
+            return ::testing::AssertionFailure() << "status " << run.status << ": " << run.err;
+        if (dumps.size() != count)
+            return ::testing::AssertionFailure() << dumps.size() << " dumps: " << run.out;
+        return ::testing::AssertionSuccess();
+    }
+
+    Workspace ws;
+    fs::path book;
+    RunResult run;
+    std::vector<json> dumps;
+};
+
 // The cards of a phone book file as the program's loader reads them, in file order.
 inline std::vector<Entry> ReadBack(const fs::path& book) {
     ClearCardStore();

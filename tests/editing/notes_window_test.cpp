@@ -23,10 +23,7 @@ const json* NotesWindow(const json& dump) {
 }
 
 TEST(NotesWindow, OpensForACardWithNotesAndFollowsTheSelection) {
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, std::string(R"(click @MainWndClass/6/10 60 27
+    const BookRun r(kBook, std::string(R"(click @MainWndClass/6/10 60 27
 menu "View" "Notes"
 dump
 key Enter
@@ -40,11 +37,9 @@ key N
 dump
 menu "File" "New"
 dump
-)",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 6u) << run.out;
+)");
+    ASSERT_TRUE(r.Dumped(6));
+    const auto& dumps = r.dumps;
 
     EXPECT_EQ(MessageBoxText(dumps[0]), "There are no notes for Bob.");
     EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Notes");
@@ -79,17 +74,11 @@ class DialSelection : public ::testing::TestWithParam<DialCase> {};
 
 TEST_P(DialSelection, AsksToDialExactlyTheSelectionOrSaysWhyNot) {
     const DialCase& c = GetParam();
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
-    ws.WriteIni(kNotFirstRun);
     // A question is answered No: what would be dialed is what it asks about.
-    const RunResult run = RunOrvcards(ws,
-                                      std::string(kOpenAnnsNotes) + "click \"" + kAnn + "\"/15\nkey Ctrl+Home " +
-                                          c.keys + "\nclick \"" + kAnn + "\"/7\ndump\nkey " + c.answer + "\ndump\n",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    const BookRun r(kBook, std::string(kOpenAnnsNotes) + "click \"" + kAnn + "\"/15\nkey Ctrl+Home " +
+                               c.keys + "\nclick \"" + kAnn + "\"/7\ndump\nkey " + c.answer + "\ndump\n");
+    ASSERT_TRUE(r.Dumped(2));
+    const auto& dumps = r.dumps;
     EXPECT_EQ(MessageBoxText(dumps[0]), c.message);
     const json& box = dumps[0].at("windows").at(0);
     EXPECT_EQ(box.at("text"), "Orvane Contalo");
@@ -106,17 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         DialCase{"DigitsAmongWords", "Down Right Right Right Right Right Right Right Right Shift+End",
                  "Dial 555 0199 ext 12?", "N"},
         DialCase{"OnlyACaret", "Down", "You must select the text you want to use as a phone#.", "Enter"},
-        DialCase{"TwentyNineCharacters", "Down Down Shift+End Shift+Left", "Dial 12345678901234567890123456789?",
-                 "N"},
+        DialCase{"TwentyNineCharacters", "Down Down Shift+End Shift+Left",
+                 "Dial 12345678901234567890123456789?", "N"},
         DialCase{"ThirtyCharacters", "Down Down Shift+End", kTooLong, "Enter"},
         DialCase{"FiveThousandCharacters", "Down Down Down Ctrl+Shift+End", kTooLong, "Enter"}),
     [](const ::testing::TestParamInfo<DialCase>& param) { return std::string(param.param.name); });
 
 TEST(NotesWindow, EditRefreshesTheNotesAndCancelDoesNot) {
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
-    ws.WriteIni(kNotFirstRun);
-    const RunResult run = RunOrvcards(ws, std::string(kOpenAnnsNotes) + R"(click "Notes for Ann Smith"/15
+    const BookRun r(kBook, std::string(kOpenAnnsNotes) + R"(click "Notes for Ann Smith"/15
 key Ctrl+Home Shift+End
 click "Notes for Ann Smith"/1
 dump
@@ -129,11 +115,9 @@ click "Editing Entry"/1
 dump
 click @MainWndClass/6/10 60 9
 menu "File" "Save"
-)",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.out;
+)");
+    ASSERT_TRUE(r.Dumped(3));
+    const auto& dumps = r.dumps;
 
     // The dialog opens with the focus in its notes; the program's other windows wait for it.
     const json& dialog = Window(dumps[0], "Editing Entry");
@@ -150,7 +134,7 @@ menu "File" "Save"
     EXPECT_EQ(Text(edited, 15), "Before six: " + kNotes);
     EXPECT_EQ(ChildById(edited, 15).at("sel"), (json{0, 0}));
     EXPECT_EQ(ListSelection(dumps[2]), 0);
-    EXPECT_EQ(ReadBack(book).at(0).notes, "Before six: " + kNotes);
+    EXPECT_EQ(ReadBack(r.book).at(0).notes, "Before six: " + kNotes);
 }
 
 struct Frame {
@@ -175,20 +159,17 @@ RECT ClientRectOf(const Frame& f, const json& child) {
 }
 
 TEST(NotesWindow, ShrinksToItsMinimumWithItsButtonsAtTheBottomAndKeepsItsPlace) {
-    Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", kBook);
-    ws.WriteIni(std::string(kNotFirstRun) + "[Location]\nx=10\ny=10\nwidth=420\nheight=400\n" +
-                "notes_x=440\nnotes_y=10\nnotes_width=340\nnotes_height=260\n");
     const fs::path shot = fs::path(ORV_TEST_BINARY_DIR) / "notes-window.png";
     fs::remove(shot);
     // Its bottom-right corner, dragged up past the top-left of its client area.
-    const RunResult run = RunOrvcards(ws, std::string(kOpenAnnsNotes) + "dump\nscreenshot " + shot.string() +
-                                              "\ndrag \"Notes for Ann Smith\" 335 235 \"Notes for Ann Smith\" "
-                                              "-200 -200\ndump\nkey Esc\n",
-                                      {.args = {book.string()}});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    const BookRun r(kBook,
+                    std::string(kOpenAnnsNotes) + "dump\nscreenshot " + shot.string() +
+                        "\ndrag \"Notes for Ann Smith\" 335 235 \"Notes for Ann Smith\" "
+                        "-200 -200\ndump\nkey Esc\n",
+                    std::string(kNotFirstRun) + "[Location]\nx=10\ny=10\nwidth=420\nheight=400\n" +
+                        "notes_x=440\nnotes_y=10\nnotes_width=340\nnotes_height=260\n");
+    ASSERT_TRUE(r.Dumped(2));
+    const auto& dumps = r.dumps;
     EXPECT_TRUE(fs::exists(shot));
 
     const Frame before = FrameOf(Window(dumps[0], kAnn));
@@ -217,10 +198,10 @@ TEST(NotesWindow, ShrinksToItsMinimumWithItsButtonsAtTheBottomAndKeepsItsPlace) 
     EXPECT_GT(field.bottom, field.top);
 
     // Closing stored the new place.
-    EXPECT_EQ(ws.Ini("Location", "notes_x"), "440");
-    EXPECT_EQ(ws.Ini("Location", "notes_y"), "10");
-    EXPECT_EQ(ws.Ini("Location", "notes_width"), "100");
-    EXPECT_EQ(ws.Ini("Location", "notes_height"), "100");
+    EXPECT_EQ(r.ws.Ini("Location", "notes_x"), "440");
+    EXPECT_EQ(r.ws.Ini("Location", "notes_y"), "10");
+    EXPECT_EQ(r.ws.Ini("Location", "notes_width"), "100");
+    EXPECT_EQ(r.ws.Ini("Location", "notes_height"), "100");
 }
 
 } // namespace
