@@ -1,6 +1,7 @@
 // The notes window driven as a user drives it: opening only for a card with notes, following the
-// list's selection, the main window's boxes and New, Dial of the selected text, Edit that refreshes
-// and Cancel that does not, and sizing with its place kept in the settings file.
+// list's selection, out of the way of the main window's boxes and open dialog, gone with New; Dial of
+// the selected text, Edit that refreshes and Cancel that does not, and sizing with its place kept in
+// the settings file.
 #include "editing_run.h"
 
 #include <sstream>
@@ -35,10 +36,16 @@ key Delete
 dump
 key N
 dump
+menu "File" "Open..."
+dump
+click "Notes for Cy"/1
+dump
+key Esc
+dump
 menu "File" "New"
 dump
 )");
-    ASSERT_TRUE(r.Dumped(6));
+    ASSERT_TRUE(r.Dumped(9));
     const auto& dumps = r.dumps;
 
     EXPECT_EQ(MessageBoxText(dumps[0]), "There are no notes for Bob.");
@@ -58,9 +65,18 @@ dump
     EXPECT_FALSE(Window(dumps[3], "Notes for Cy").at("enabled"));
     EXPECT_TRUE(Window(dumps[4], "Notes for Cy").at("enabled"));
 
+    // While the open dialog is up, the notes window's Edit cannot change a card that the chosen book
+    // would then discard without a question.
+    EXPECT_TRUE(HasWindow(dumps[5], "Open Contalo File"));
+    EXPECT_FALSE(Window(dumps[5], "Notes for Cy").at("enabled"));
+    EXPECT_FALSE(HasWindow(dumps[6], "Editing Entry"));
+    EXPECT_TRUE(HasWindow(dumps[6], "Open Contalo File"));
+    EXPECT_FALSE(HasWindow(dumps[7], "Open Contalo File"));
+    EXPECT_TRUE(Window(dumps[7], "Notes for Cy").at("enabled"));
+
     // New discards the book and with it the window that showed one of its cards.
-    EXPECT_EQ(NotesWindow(dumps[5]), nullptr);
-    EXPECT_TRUE(ListTexts(dumps[5]).empty());
+    EXPECT_EQ(NotesWindow(dumps[8]), nullptr);
+    EXPECT_TRUE(ListTexts(dumps[8]).empty());
 }
 
 struct DialCase {
