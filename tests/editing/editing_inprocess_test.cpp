@@ -394,9 +394,13 @@ TEST_F(Editing, TheNotesWindowShowsNothingForNoCardOrNoMemory) {
     ASSERT_NE(notes, 0);
     const HWND field = GetDlgItem(notes, kNotesTextId);
     ASSERT_EQ(TextOf(field), "Call after six");
-    EXPECT_EQ(SendMessage(notes, UM_SHOWNOTES, static_cast<WPARAM>(-1), 0), 1);
-    EXPECT_EQ(TextOf(field), "");
-    EXPECT_EQ(TextOf(notes), "Notes");
+    // The list's "no line", and an index past the cards (of a book closed under the window).
+    for (const WPARAM index : {static_cast<WPARAM>(-1), WPARAM{2}}) {
+        SendMessage(notes, UM_SHOWNOTES, 0, 0);
+        EXPECT_EQ(SendMessage(notes, UM_SHOWNOTES, index, 0), 1);
+        EXPECT_EQ(TextOf(field), "") << index;
+        EXPECT_EQ(TextOf(notes), "Notes") << index;
+    }
     // Edit has no card to open.
     PostMessage(notes, WM_COMMAND, 1, 0);
     std::istringstream out(orv::automation::Run("dump\nkey Enter\n"));
