@@ -12,6 +12,7 @@
 #include "winmodule.h"
 #include "winuser.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,6 +153,9 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     Options o;
     if (const int r = Parse(argc, argv, o)) return r - 1;
     const char* name = Name(argv[0]);
+    // A file size limit makes a write fail, so that a save says it could not be made, instead of
+    // killing the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const std::string dir = o.config.empty() ? kernel::DefaultWindowsDirectory() : o.config;
     if (!kernel::SetWindowsDirectory(dir)) {
