@@ -48,30 +48,31 @@ TEST_F(AtomicFile, TheNextWriteRemovesWhatKilledWritesLeftAndNothingElse) {
     const std::set<std::string> stale = {".book.ocf.orvtmp-Ab12Cd", ".book.ocf.orvtmp-zZ9yX8"};
     std::set<std::string> kept = {
         "book.ocf",
-        ".book.ocf.orvtmp-Ab12C",    // not what a write names its file
-        ".book.ocf.orvtmp-Ab12Cd~",  // nor this
-        ".book.ocf.orvtmp-Ab_2Cd",   // nor this
-        "book.ocf.Ab12Cd",           // a name a user's own file may have
-        ".other.ocf.orvtmp-Ab12Cd",  // another file's
-        ".book.ocf.orvtmp-Locked",   // a write in progress, by another copy of the program
-        ".book.ocf.orvtmp-Link12",   // a symbolic link
-        ".book.ocf.orvtmp-Hard12",   // a file with a second name
-        "second-name",               //   (that name)
-        ".book.ocf.orvtmp-Folder",   // a folder
+        ".book.ocf.orvtmp-Ab12C",   // not what a write names its file
+        ".book.ocf.orvtmp-Ab12Cd~", // nor this
+        ".book.ocf.orvtmp-Ab_2Cd",  // nor this
+        "book.ocf.Ab12Cd",          // a name a user's own file may have
+        ".other.ocf.orvtmp-Ab12Cd", // another file's
+        ".book.ocf.orvtmp-Locked",  // a write in progress, by another copy of the program
+        ".book.ocf.orvtmp-Link12",  // a symbolic link
+        ".book.ocf.orvtmp-Hard12",  // a file with a second name
+        "second-name",              //   (that name)
+        ".book.ocf.orvtmp-Folder",  // a folder
     };
     for (const auto& name : stale)
         WriteFileBytes(dir_ / name, "half a book");
-    for (const char* name : {".book.ocf.orvtmp-Ab12C", ".book.ocf.orvtmp-Ab12Cd~", ".book.ocf.orvtmp-Ab_2Cd",
-                             "book.ocf.Ab12Cd", ".other.ocf.orvtmp-Ab12Cd", ".book.ocf.orvtmp-Locked",
-                             "second-name"})
+    for (const char* name :
+         {".book.ocf.orvtmp-Ab12C", ".book.ocf.orvtmp-Ab12Cd~", ".book.ocf.orvtmp-Ab_2Cd", "book.ocf.Ab12Cd",
+          ".other.ocf.orvtmp-Ab12Cd", ".book.ocf.orvtmp-Locked", "second-name"})
         WriteFileBytes(dir_ / name, "not ours to remove");
     fs::create_symlink(dir_ / "second-name", dir_ / ".book.ocf.orvtmp-Link12");
     fs::create_hard_link(dir_ / "second-name", dir_ / ".book.ocf.orvtmp-Hard12");
     fs::create_directory(dir_ / ".book.ocf.orvtmp-Folder");
     if (orv::test::IsRoot()) {
         WriteFileBytes(dir_ / ".book.ocf.orvtmp-Theirs", "another user's");
-        ASSERT_EQ(chown((dir_ / ".book.ocf.orvtmp-Theirs").c_str(), orv::test::kOtherUser, orv::test::kOtherUser),
-                  0);
+        ASSERT_EQ(
+            chown((dir_ / ".book.ocf.orvtmp-Theirs").c_str(), orv::test::kOtherUser, orv::test::kOtherUser),
+            0);
         kept.insert(".book.ocf.orvtmp-Theirs");
     }
     // The lock is on this open file: the write's own look at the file is another, and meets it.
@@ -120,7 +121,8 @@ TEST_F(AtomicFile, SymbolicLinksStayAndTheFileTheyLeadToIsReplaced) {
         {"a link", dir_ / "home/a.ocf", dir_ / "synced/a.ocf", dir_ / "synced/a.ocf", true},
         {"a relative link", dir_ / "home/b.ocf", "../synced/b.ocf", dir_ / "synced/b.ocf", true},
         {"a chain of links", dir_ / "home/c.ocf", dir_ / "home/c-next.ocf", dir_ / "synced/c.ocf", true},
-        {"a link to a file not made yet", dir_ / "home/d.ocf", dir_ / "synced/d.ocf", dir_ / "synced/d.ocf", false},
+        {"a link to a file not made yet", dir_ / "home/d.ocf", dir_ / "synced/d.ocf", dir_ / "synced/d.ocf",
+         false},
     };
     fs::create_symlink(dir_ / "synced/c.ocf", dir_ / "home/c-next.ocf");
     for (const Case& c : cases) {

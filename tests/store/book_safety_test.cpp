@@ -91,8 +91,8 @@ TEST_F(BookSafety, ASaveKilledAtAnyMomentLeavesTheOldBookOrTheNewOneWhole) {
             kill(pid, SIGKILL);
         }
         std::string end = saver.ReadLine();
-        return Run{end, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                              start)};
+        return Run{end, std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start)};
     };
 
     WriteBytes(book, old_bytes);
@@ -236,7 +236,8 @@ TEST_F(BookSafety, TwoHundredMegabytesOfRandomBytesLoadWithoutCrashOrGreatMemory
         Child loader(Saver({"load", file}));
         Load l;
         const std::string line = loader.ReadLine();
-        EXPECT_EQ(std::sscanf(line.c_str(), "%d %d %lf %ld", &l.result, &l.cards, &l.ms, &l.peak_kb), 4) << line;
+        EXPECT_EQ(std::sscanf(line.c_str(), "%d %d %lf %ld", &l.result, &l.cards, &l.ms, &l.peak_kb), 4)
+            << line;
         EXPECT_EQ(loader.Wait(), 0) << line;
         return l;
     };

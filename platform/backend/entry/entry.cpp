@@ -180,7 +180,11 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     // Another copy of this program for this user and Windows directory: WinMain hears of it through
     // its previous instance, as in Windows (its value only says "there is one").
-    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory());
+    std::string problem;
+    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory(), &problem);
+    if (!problem.empty())
+        std::fprintf(stderr, "%s: %s, so copies of the program cannot find each other\n", name,
+                     problem.c_str());
     const HINSTANCE previous = first ? 0 : ProgramInstance();
     std::string command_line = o.command_line;
     return win_main(ProgramInstance(), previous, command_line.data(), SW_SHOWNORMAL);
