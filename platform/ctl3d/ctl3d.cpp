@@ -70,9 +70,8 @@ bool WantsBorder(HWND dialog) {
 
 // The raised 3-D frame in the band between the window's edge and its client area.
 void PaintBorder(HWND dialog) {
-    RECT w, c;
+    RECT w;
     GetWindowRect(dialog, &w);
-    GetClientRect(dialog, &c);
     POINT origin{0, 0};
     ClientToScreen(dialog, &origin);
     const int band = origin.x - w.left;
@@ -88,7 +87,6 @@ void PaintBorder(HWND dialog) {
     InflateRect(&inner, -1, -1);
     Bevel(dc, inner, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     ReleaseDC(dialog, dc);
-    (void)c;
 }
 
 bool HasThickFrame(HWND dialog) {

@@ -29,9 +29,7 @@ public:
     virtual HFONT default_font() { return 0; }
 
     // Called with every string the DC draws, at its device position, before it is rasterised.
-    virtual void text_drawn(const DeviceContext& dc, POINT device_origin, std::string_view text) {
-        (void)dc, (void)device_origin, (void)text;
-    }
+    virtual void text_drawn(const DeviceContext&, POINT /*device_origin*/, std::string_view /*text*/) {}
 };
 
 // Draws on a fixed bitmap (the screen, for window DCs).

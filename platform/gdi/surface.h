@@ -1,4 +1,4 @@
-// What the window manager and the backends need of GDI beyond the public API: DCs that draw on the
+// What USER (and through it the hosts) needs of GDI beyond the public API: DCs that draw on the
 // screen bitmap for a window, the pixels of a bitmap, PNG output, and the insides of icons and
 // cursors.
 #pragma once

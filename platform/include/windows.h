@@ -14,3 +14,4 @@
 #include "winuser.h"
 
 #include "ctl3d.h"
+#include "wincomm.h"

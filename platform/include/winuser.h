@@ -271,6 +271,7 @@ inline constexpr WPARAM WA_CLICKACTIVE = 2;
 inline constexpr LRESULT MA_ACTIVATE = 1;
 inline constexpr LRESULT MA_ACTIVATEANDEAT = 2;
 inline constexpr LRESULT MA_NOACTIVATE = 3;
+inline constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 
 // WM_SIZE wParam
 inline constexpr WPARAM SIZE_RESTORED = 0;

@@ -6,7 +6,6 @@
 
 #include "user/paint.h"
 #include "user/window.h"
-#include "user/window_manager.h"
 
 #include "wingdi.h"
 

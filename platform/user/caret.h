@@ -5,6 +5,9 @@
 
 namespace orv::user {
 
+// A window being destroyed takes its caret with it.
+void ForgetCaretOf(HWND hwnd);
+
 void HideCaretWhilePainting(HWND hwnd);
 void ShowCaretAfterPainting(HWND hwnd);
 

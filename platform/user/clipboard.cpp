@@ -1,5 +1,5 @@
 // The clipboard: CF_TEXT as a global memory block, as Windows keeps it, shared with the host's text
-// clipboard through the backend (UTF-8 there, Windows-1252 here). Other formats are kept but stay in
+// clipboard through the host (UTF-8 there, Windows-1252 here). Other formats are kept but stay in
 // the process.
 #include "user/host/host.h"
 #include "user/window.h"

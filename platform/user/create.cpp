@@ -7,6 +7,7 @@
 // Destroying: owned windows go first, whole; then the window is hidden, loses activation, focus and
 // capture, hears WM_DESTROY before its children do (so they still exist while it handles it), and
 // WM_NCDESTROY after them.
+#include "user/caret.h"
 #include "user/desktop.h"
 #include "user/frame.h"
 #include "user/paint.h"

@@ -11,7 +11,6 @@ namespace {
 
 HCURSOR g_cursor = 0;
 int g_show_count = 0;
-StandardCursorLoader g_loader = nullptr;
 
 } // namespace
 
@@ -19,13 +18,8 @@ HCURSOR CurrentCursor() {
     return g_show_count >= 0 ? g_cursor : 0;
 }
 
-void SetStandardCursorLoader(StandardCursorLoader loader) {
-    g_loader = loader;
-}
-
 HCURSOR StandardCursor(WORD id) {
-    if (g_loader) return g_loader(id);
-    return LoadCursor(0, MAKEINTRESOURCE(id)); // the platform's own cursors
+    return LoadCursor(0, MAKEINTRESOURCE(id));
 }
 
 } // namespace orv::user

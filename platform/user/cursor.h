@@ -18,9 +18,7 @@ inline constexpr WORD kIdcSizeNesw = 32643;
 inline constexpr WORD kIdcSizeWe = 32644;
 inline constexpr WORD kIdcSizeNs = 32645;
 
-// The cursor of a standard id (LoadCursor(0, IDC_x)), or 0 while no resource layer provides it.
+// The cursor of a standard id: LoadCursor(0, IDC_x), from the platform's own module.
 HCURSOR StandardCursor(WORD id);
-using StandardCursorLoader = HCURSOR (*)(WORD id);
-void SetStandardCursorLoader(StandardCursorLoader loader);
 
 } // namespace orv::user

@@ -5,6 +5,7 @@
 #include "user/frame.h"
 #include "user/move_size.h"
 #include "user/paint.h"
+#include "user/system_colors.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 #include "user/window_menu.h"

@@ -2,8 +2,8 @@
 // (highlighted in the caption colours while that window is active).
 #include "user/desktop.h"
 #include "user/frame.h"
-#include "user/move_size.h"
 #include "user/paint.h"
+#include "user/system_colors.h"
 
 #include "wingdi.h"
 

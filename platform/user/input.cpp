@@ -3,6 +3,7 @@
 // the next one, as with a real mouse): WM_MOUSEACTIVATE and activation for a press on an inactive
 // window, WM_SETCURSOR, double clicks, WM_PARENTNOTIFY, the WH_MOUSE hook, then the message itself.
 #include "user/host/input.h"
+#include "user/host/host.h"
 #include "user/host/inspection.h"
 #include "user/queue.h"
 #include "user/window.h"
@@ -195,7 +196,7 @@ void CookMouse(const RawInput& r) {
             const LRESULT ma = Send(target, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit), msg));
             if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0)
                 ActivateWindow(top, WA_CLICKACTIVE, true);
-            if (ma == MA_ACTIVATEANDEAT || ma == 4 /* MA_NOACTIVATEANDEAT */) eat = true;
+            if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT) eat = true;
         }
     }
     if (!Find(target)) return;
@@ -420,13 +421,11 @@ BOOL TranslateMessage(const MSG* msg) {
     if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
     const auto& k = In().keys;
     const bool shift = Down(k, VK_SHIFT), ctrl = Down(k, VK_CONTROL), caps = (k[VK_CAPITAL] & 1) != 0;
-    const bool alt = (msg->lParam & (1 << 29)) != 0;
     if (ctrl && Down(k, VK_MENU)) return FALSE; // Ctrl+Alt makes no character on this layout
     const int ch = KeyChar(msg->wParam, shift, caps, ctrl);
     if (!ch) return FALSE;
     // The host types the text of this key itself; only control characters come from here.
     if ((msg->lParam & (1 << 25)) && ch >= 0x20 && ch != 0x7F) return FALSE;
-    (void)alt;
     const UINT out = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     PostFront(MSG{msg->hwnd, out, static_cast<WPARAM>(ch), msg->lParam, msg->time, msg->pt});
     return TRUE;
@@ -436,8 +435,11 @@ namespace {
 int g_beeps = 0;
 } // namespace
 
+// Every kind of beep sounds the same: the host's one tone. The count is for tests, which run headless
+// and so in silence.
 void MessageBeep(UINT) {
     ++g_beeps;
+    orv::host::Current().beep();
 }
 
 int orv::user::BeepCount() {

@@ -69,7 +69,7 @@ bool Look(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove) {
         if (remove) q.quit = false;
         return true;
     }
-    if (lo == 0 && hi == 0 ? true : (WM_PAINT >= lo && WM_PAINT <= hi)) {
+    if ((lo == 0 && hi == 0) || (WM_PAINT >= lo && WM_PAINT <= hi)) {
         if (HWND p = FindWindowToPaint(hwnd)) {
             *out = Stamp(p, WM_PAINT, 0, 0);
             return true;

@@ -14,8 +14,4 @@ bool TrackCaptionButton(HWND hwnd, int hit);
 // The caption button drawn pressed now, or HTNOWHERE.
 int PressedCaptionButton(HWND hwnd);
 
-// paint.cpp: the default WM_ERASEBKGND and WM_CTLCOLOR.
-LRESULT EraseWithClassBrush(HWND hwnd, HDC hdc);
-LRESULT DefaultControlColor(HDC hdc, UINT type);
-
 } // namespace orv::user

@@ -17,7 +17,7 @@ Region VisibleRegion(HWND hwnd, bool client, bool clip_children);
 LRESULT PaintDesktopBackground(HWND desktop, HDC hdc);
 void PaintDesktop(HWND desktop);
 
-// The screen bitmap changed inside `screen`: tell the backend at the next idle moment.
+// The screen bitmap changed inside `screen`: tell the host at the next idle moment.
 void NoteScreenChanged(const RECT& screen);
 void PresentScreen();
 

@@ -27,13 +27,12 @@ bool PressWaiting();
 POINT CursorPos();
 void SetCursorPosInternal(POINT p);
 
-} // namespace orv::user
-
-namespace orv::user {
 // TranslateMessage's characters are the next messages retrieved.
 void PostFront(const MSG& msg);
-// The WH_MOUSE chain: true when a hook swallowed the message.
+
+// hooks.cpp: the WH_MOUSE chain, true when a hook swallowed the message; and the first hook of a
+// kind's chain, 0 when there is none.
 bool CallMouseHooks(UINT message, MOUSEHOOKSTRUCT& data, bool remove);
-// The first hook of a kind's chain, or 0 when there is none.
 LRESULT CallHooks(int kind, int code, WPARAM wparam, LPARAM lparam);
+
 } // namespace orv::user

@@ -1,4 +1,4 @@
-// The screen bitmap that every window DC draws on, and telling the backend what changed.
+// The screen bitmap that every window DC draws on, and telling the host what changed.
 #include "user/host/host.h"
 #include "user/host/input.h"
 #include "user/host/inspection.h"

@@ -1,5 +1,4 @@
 // The brushes of the system colours, SetSysColors, and the default erasing and control colours.
-#include "user/move_size.h"
 #include "user/paint.h"
 #include "user/system_colors.h"
 #include "user/window.h"

@@ -15,4 +15,8 @@ COLORREF DefaultSysColor(int index);
 void LoadSysColors();
 void SetSysColorInternal(int index, COLORREF color);
 
+// DefWindowProc's WM_ERASEBKGND (the class brush, which may name a system colour) and WM_CTLCOLOR.
+LRESULT EraseWithClassBrush(HWND hwnd, HDC hdc);
+LRESULT DefaultControlColor(HDC hdc, UINT type);
+
 } // namespace orv::user

@@ -1,8 +1,10 @@
 // Window relations, text, words and properties: the Windows functions over the window table.
+#include "user/dialogs/dialog_words.h"
 #include "user/extra_bytes.h"
 #include "user/proc_value.h"
 #include "user/second_copy.h"
 #include "user/window.h"
+#include "winctrl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -231,6 +233,8 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value) {
     case GWW_ID: return SetWindowWord(hwnd, index, static_cast<WORD>(value));
     default: break;
     }
+    // A dialog procedure given as a pointer of this machine goes into its 32-bit word as its stand-in.
+    if (index == DWL_DLGPROC && orv::dialog::IsDialog(hwnd)) value = ProcValue(ResolveProc(value));
     return WriteExtra(w->extra, index, static_cast<LONG>(value)) ? old : 0;
 }
 

@@ -36,7 +36,4 @@ void ActivateWindow(HWND hwnd, WPARAM how, bool to_top);
 // that is the only one stays active, as an icon); false then.
 bool ActivateOtherWindow(HWND leaving, bool keep_if_none = false);
 
-// --- the caret ------------------------------------------------------------------------------------
-void ForgetCaretOf(HWND hwnd);
-
 } // namespace orv::user

@@ -13,6 +13,10 @@
 
 namespace test {
 
+// Dialog classes of the test's own: one with the dialog's window words, one without room for them.
+inline constexpr char kDialogClass[] = "DialogTestClass";
+inline constexpr char kNarrowDialogClass[] = "DialogTestNarrowClass";
+
 inline constexpr int kPrefix = 401, kRedial = 403, kTypeGroup = 500, kTone = 404, kPulse = 405;
 
 struct DialogRecord {
@@ -21,8 +25,9 @@ struct DialogRecord {
     static inline std::function<void(HWND, int)> on_command; // after recording; default: nothing
 };
 
-// The module holding the test dialogs "NAV_DIALOG" (the controls above, OK and Cancel) and
-// "EMPTY_DIALOG" (one button).
+// The module holding the test dialogs "NAV_DIALOG" (the controls above, OK and Cancel), "EMPTY_DIALOG"
+// (one button), and "CLASS_DIALOG" and "NARROW_CLASS_DIALOG" (one button, of the classes above, which
+// the test registers).
 HINSTANCE TestModule();
 BOOL CALLBACK RecordingDlgProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam);
 

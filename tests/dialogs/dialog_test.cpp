@@ -264,4 +264,157 @@ TEST_F(DialogTest, KeysReachAModalDialog) {
     EXPECT_EQ(DialogRecord::commands, (std::vector<int>{kRedial, IDCANCEL}));
 }
 
+namespace dialog_words {
+
+// A dialog procedure that answers WM_USER through DWL_MSGRESULT and counts what reaches it.
+int g_user_messages = 0;
+BOOL CALLBACK AnsweringDlgProc(HWND dialog, UINT msg, WPARAM, LPARAM) {
+    if (msg != WM_USER) return FALSE;
+    ++g_user_messages;
+    SetWindowLong(dialog, DWL_MSGRESULT, 0x5A5A1234);
+    return TRUE;
+}
+
+} // namespace dialog_words
+
+TEST_F(DialogTest, TheDialogClassHasItsWindowWords) {
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(0, WC_DIALOG, &wc));
+    EXPECT_EQ(wc.cbWndExtra, DLGWINDOWEXTRA);
+    Open();
+    EXPECT_EQ(SetWindowLong(dialog_, DWL_USER, 0x12345678), 0);
+    EXPECT_EQ(GetWindowLong(dialog_, DWL_USER), 0x12345678);
+    EXPECT_NE(GetWindowLong(dialog_, DWL_DLGPROC), 0);
+}
+
+// What the procedure puts in DWL_MSGRESULT is SendMessage's answer; DWL_DLGPROC can be replaced, a
+// real pointer or the value read from it, and the new procedure gets the messages.
+TEST_F(DialogTest, DwlMsgResultIsTheAnswerAndDwlDlgProcChangesTheProcedure) {
+    Open();
+    const LONG_PTR recording = GetWindowLong(dialog_, DWL_DLGPROC);
+    dialog_words::g_user_messages = 0;
+    EXPECT_EQ(SetWindowLong(dialog_, DWL_DLGPROC, reinterpret_cast<LONG_PTR>(dialog_words::AnsweringDlgProc)),
+              recording);
+    EXPECT_EQ(SendMessage(dialog_, WM_USER, 0, 0), 0x5A5A1234);
+    EXPECT_EQ(dialog_words::g_user_messages, 1);
+    SetWindowLong(dialog_, DWL_DLGPROC, recording);
+    DialogRecord::commands.clear();
+    Key(VK_ESCAPE);
+    SendMessage(dialog_, WM_USER, 0, 0);
+    EXPECT_EQ(dialog_words::g_user_messages, 1);
+    EXPECT_EQ(DialogRecord::commands, std::vector<int>{IDCANCEL});
+}
+
+// The dialog deletes the font it made from its template when it goes, and never a font a caller gave it.
+TEST_F(DialogTest, WmSetFontLeavesTheCallersFontAloneAndTheDialogFreesItsOwn) {
+    Open();
+    const HFONT own = static_cast<HFONT>(SendMessage(dialog_, WM_GETFONT, 0, 0));
+    ASSERT_NE(own, 0);
+    const HFONT given = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    SendMessage(dialog_, WM_SETFONT, given, FALSE);
+    EXPECT_EQ(SendMessage(dialog_, WM_GETFONT, 0, 0), given);
+    DestroyWindow(dialog_);
+    LOGFONT lf{};
+    EXPECT_NE(GetObject(given, sizeof lf, &lf), 0);
+    EXPECT_EQ(GetObject(own, sizeof lf, &lf), 0);
+    DeleteObject(given);
+}
+
+TEST_F(DialogTest, GetNextDlgTabItemWithNoControlStartsAtTheFirstOrLastTabStop) {
+    Open();
+    EXPECT_EQ(GetNextDlgTabItem(dialog_, 0, FALSE), Item(kPrefix));
+    EXPECT_EQ(GetNextDlgTabItem(dialog_, 0, TRUE), Item(IDCANCEL));
+}
+
+// The dialog manager selects an edit field's whole text whenever it gives it the focus: Tab, Shift+Tab
+// and a mnemonic alike.
+TEST_F(DialogTest, AFieldReachedByTabOrMnemonicHasItsWholeTextSelected) {
+    Open();
+    SetDlgItemText(dialog_, kPrefix, "9,");
+    const LRESULT all = MAKELONG(0, 2);
+    SendMessage(Item(kPrefix), EM_SETSEL, 0, MAKELPARAM(1, 1));
+    Key(VK_TAB);
+    KeyWith(VK_SHIFT, VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(kPrefix));
+    EXPECT_EQ(SendMessage(Item(kPrefix), EM_GETSEL, 0, 0), all);
+    SendMessage(Item(kPrefix), EM_SETSEL, 0, MAKELPARAM(1, 1));
+    Key(VK_TAB);
+    KeyWith(VK_MENU, 'F');
+    EXPECT_EQ(GetFocus(), Item(kPrefix));
+    EXPECT_EQ(SendMessage(Item(kPrefix), EM_GETSEL, 0, 0), all);
+}
+
+// A window that is no dialog but holds controls, as the program's tool windows do: IsDialogMessage
+// gives it the dialog keyboard.
+LRESULT CALLBACK ToolWindowProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (msg == WM_COMMAND && HIWORD(lparam) == BN_CLICKED)
+        DialogRecord::commands.push_back(static_cast<int>(wparam));
+    return DefWindowProc(hwnd, msg, wparam, lparam);
+}
+
+TEST_F(DialogTest, IsDialogMessageGivesAWindowWithControlsTheDialogKeyboard) {
+    static const bool registered = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = ToolWindowProc;
+        wc.lpszClassName = "DialogTestToolWindow";
+        return RegisterClass(&wc) != 0;
+    }();
+    ASSERT_TRUE(registered);
+    dialog_ = CreateWindow("DialogTestToolWindow", "Tools", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 300,
+                           120, 0, 0, 0, nullptr);
+    const auto child = [&](LPCSTR cls, LPCSTR text, DWORD style, int x, int id) {
+        const HWND c = CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, x, 10, 80, 24,
+                                    dialog_, static_cast<HMENU>(static_cast<WORD>(id)), 0, nullptr);
+        SetWindowPos(c, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return c;
+    };
+    const HWND field = child("edit", "555", WS_BORDER | ES_AUTOHSCROLL, 10, kPrefix);
+    const HWND ok = child("button", "OK", BS_PUSHBUTTON, 100, IDOK);
+    const HWND cancel = child("button", "Cancel", BS_PUSHBUTTON, 190, IDCANCEL);
+    SetFocus(field);
+    Pump();
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), ok);
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), cancel);
+    Key(VK_RETURN);
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(SendMessage(field, EM_GETSEL, 0, 0), MAKELONG(0, 3));
+    KeyWith(VK_SHIFT, VK_TAB);
+    EXPECT_EQ(GetFocus(), cancel);
+    KeyWith(VK_SHIFT, VK_TAB);
+    EXPECT_EQ(GetFocus(), ok);
+    Key(VK_RETURN);
+    EXPECT_EQ(DialogRecord::commands, (std::vector<int>{IDCANCEL, IDOK}));
+}
+
+// A program's dialog class must leave the dialog's window words room (cbWndExtra = DLGWINDOWEXTRA);
+// a template of a class without them is refused rather than run without its procedure.
+TEST_F(DialogTest, ATemplateOfAProgramsDialogClassNeedsTheDialogWindowWords) {
+    for (const auto& [name, extra] :
+         {std::pair{kDialogClass, DLGWINDOWEXTRA}, std::pair{kNarrowDialogClass, 0}}) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefDlgProc;
+        wc.cbWndExtra = extra;
+        wc.lpszClassName = name;
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    bool initialised = false;
+    DialogRecord::on_init = [&](HWND d) {
+        initialised = true;
+        EndDialog(d, 5);
+        return TRUE;
+    };
+    EXPECT_EQ(DialogBox(TestModule(), "CLASS_DIALOG", owner_, RecordingDlgProc), 5);
+    EXPECT_TRUE(initialised);
+    initialised = false;
+    const HWND narrow = CreateDialog(TestModule(), "NARROW_CLASS_DIALOG", owner_, RecordingDlgProc);
+    EXPECT_EQ(narrow, 0);
+    EXPECT_FALSE(initialised);
+    if (narrow) DestroyWindow(narrow);
+    for (const char* name : {kDialogClass, kNarrowDialogClass})
+        UnregisterClass(name, 0);
+}
+
 } // namespace

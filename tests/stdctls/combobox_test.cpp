@@ -116,4 +116,32 @@ TEST_F(ComboTest, EscapeClosesTheListAndRestoresTheSelection) {
     EXPECT_EQ(Selected(combo), "Delete");
 }
 
+// The height a drop-down list box is given is that of the box with its list down: the field keeps its
+// own height, and the list drops by the rest.
+TEST_F(ComboTest, MovingTheBoxKeepsTheHeightOfItsFieldAndSizesTheList) {
+    const HWND combo = MakeCombo();
+    RECT before;
+    GetWindowRect(combo, &before);
+    const int field = before.bottom - before.top;
+    for (const int height : {200, 300, field, 2}) {
+        MoveWindow(combo, 30, 40, 150, height, TRUE);
+        RECT r, dropped;
+        GetWindowRect(combo, &r);
+        EXPECT_EQ(r.bottom - r.top, field) << height;
+        EXPECT_EQ(r.right - r.left, 150) << height;
+        SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        const int list = dropped.bottom - dropped.top - field;
+        if (height > field)
+            EXPECT_EQ(list, height - field) << height;
+        else
+            EXPECT_GT(list, 0) << height;
+    }
+    POINT origin{0, 0};
+    ClientToScreen(parent_, &origin);
+    RECT r;
+    GetWindowRect(combo, &r);
+    EXPECT_EQ(r.left - origin.x, 30);
+    EXPECT_EQ(r.top - origin.y, 40);
+}
+
 } // namespace

@@ -54,6 +54,12 @@ RunResult RunScript(const std::string& program, const std::string& script,
     TempDir work;
     auto config = work.path() / "config";
     std::filesystem::create_directory(config);
+    return RunScriptIn(config, program, script, args);
+}
+
+RunResult RunScriptIn(const std::filesystem::path& config, const std::string& program,
+                      const std::string& script, const std::vector<std::string>& args) {
+    TempDir work;
     auto scriptFile = work.path() / "script.txt";
     std::ofstream(scriptFile) << script;
     std::string command = Quote(std::string(ORV_TEST_BINARY_DIR) + "/bin/" + program) +

@@ -3,6 +3,7 @@
 #include "automation.h"
 
 #include "backend/sdl/sdl_host.h"
+#include "comm/port_map.h"
 #include "kernel/windows_directory.h"
 #include "user/host/host.h"
 #include "user/host/input.h"
@@ -165,6 +166,7 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     user::SetScreenSize(o.width, o.height);
     if (!StartHost(o, name)) return 1;
     user::LoadSysColors();
+    comm::WriteDefaultPorts(); // a fresh WIN.INI shows which device each COM port stands for
 
     if (!o.script.empty()) {
         std::string error;

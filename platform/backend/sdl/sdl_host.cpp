@@ -2,6 +2,7 @@
 // clipboard fed into the platform as a user at a Windows 3.1 machine would give them.
 #include "backend/sdl/sdl_host.h"
 
+#include "backend/sdl/sdl_beep.h"
 #include "backend/sdl/sdl_cursor.h"
 #include "backend/sdl/sdl_keys.h"
 #include "backend/sdl/sdl_presenter.h"
@@ -34,6 +35,7 @@ constexpr int kSliceMs = 10;
 class SdlHost : public host::Host {
 public:
     ~SdlHost() override {
+        beeper_.reset(); // before the presenter shuts SDL down
         cursors_.reset();
         presenter_.reset();
     }
@@ -87,6 +89,8 @@ public:
     }
 
     void set_cursor(HCURSOR cursor) override { cursors_->Show(cursor); }
+
+    void beep() override { beeper_->beep(presenter_->Window()); }
 
     std::string clipboard_text() override {
         if (!SDL_HasClipboardText()) return {};
@@ -200,6 +204,7 @@ private:
 
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<CursorCache> cursors_;
+    std::unique_ptr<Beeper> beeper_ = std::make_unique<Beeper>();
     bool held_[256] = {};
 };
 

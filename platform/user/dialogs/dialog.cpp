@@ -4,7 +4,8 @@
 #include "user/dialogs/dialog_internal.h"
 
 #include "user/dialogs/dialog_focus.h"
-#include "user/stdctls/control_common.h"
+#include "user/dialogs/dialog_words.h"
+#include "user/proc_value.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,9 +55,11 @@ LRESULT EraseBackground(HWND dialog, HDC dc) {
 }
 
 LRESULT NextControl(HWND dialog, WPARAM wparam, LPARAM lparam) {
-    const HWND target =
-        LOWORD(lparam) ? static_cast<HWND>(wparam) : GetNextDlgTabItem(dialog, GetFocus(), wparam != 0);
-    if (target && IsChild(dialog, target)) GiveFocus(dialog, target);
+    const HWND target = static_cast<HWND>(wparam);
+    if (!LOWORD(lparam))
+        FocusNextTabStop(dialog, wparam != 0);
+    else if (target && IsChild(dialog, target))
+        GiveFocus(dialog, target);
     return 0;
 }
 
@@ -95,7 +98,7 @@ LRESULT DefaultHandling(HWND dialog, DialogState* s, UINT msg, WPARAM wparam, LP
     case WM_GETFONT: return s->font;
     case WM_SETFONT: s->font = static_cast<HFONT>(wparam); return 0;
     case WM_NCDESTROY: {
-        if (s->own_font && s->font) DeleteObject(s->font);
+        if (s->owned_font) DeleteObject(s->owned_font);
         const LRESULT r = DefWindowProc(dialog, msg, wparam, lparam);
         States().erase(dialog);
         return r;
@@ -111,19 +114,6 @@ HFONT MakeFont(const rc::Dialog& t) {
     // Dialog fonts are bold, as Windows 3.1 makes them.
     return CreateFont(-MulDivRound(t.point_size, 96, 72), 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
                       t.face && *t.face ? t.face : "System");
-}
-
-BaseUnits UnitsOf(HFONT font) {
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    const DWORD extent = GetTextExtent(dc, kAlphabet, 52);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    const BaseUnits u = BaseUnitsFromFont(LOWORD(extent), tm.tmHeight);
-    return BaseUnits{std::max(1, u.x), std::max(1, u.y)};
 }
 
 RECT PlaceWindow(const rc::Dialog& t, HWND owner, BaseUnits units, DWORD style, DWORD ex_style) {
@@ -144,6 +134,19 @@ RECT PlaceWindow(const rc::Dialog& t, HWND owner, BaseUnits units, DWORD style, 
 }
 
 } // namespace
+
+BaseUnits UnitsOf(HFONT font) {
+    const HDC dc = CreateCompatibleDC(0);
+    const HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const DWORD extent = GetTextExtent(dc, kAlphabet, 52);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    const BaseUnits u = BaseUnitsFromFont(LOWORD(extent), tm.tmHeight);
+    return BaseUnits{std::max(1, u.x), std::max(1, u.y)};
+}
 
 namespace {
 
@@ -193,13 +196,14 @@ HWND CreateFromTemplate(HINSTANCE instance, const rc::Dialog& t, HWND owner, DLG
     const HWND dialog = CreateWindowEx(ex_style, cls, t.caption, style, r.left, r.top, r.right - r.left,
                                        r.bottom - r.top, owner, 0, instance, nullptr);
     DialogState* s = dialog ? Find(dialog) : nullptr;
-    if (!s) {
+    // A dialog class of the program's must leave room for the dialog's window words, as in Windows.
+    if (!s || GetClassWord(dialog, GCW_CBWNDEXTRA) < DLGWINDOWEXTRA) {
         if (dialog) DestroyWindow(dialog);
         if (font) DeleteObject(font);
         return 0;
     }
     s->font = font;
-    s->own_font = font != 0;
+    s->owned_font = font;
     s->units = units;
     s->modal = modal;
     s->instance = instance;
@@ -208,7 +212,7 @@ HWND CreateFromTemplate(HINSTANCE instance, const rc::Dialog& t, HWND owner, DLG
         DestroyWindow(dialog);
         return 0;
     }
-    s->proc = proc;
+    SetDialogProc(dialog, proc);
     CallDialogCreatedHook(dialog, instance);
     const HWND first = FirstTabStop(dialog);
     const LRESULT take_default = SendMessage(dialog, WM_INITDIALOG, first, param);
@@ -284,7 +288,26 @@ LRESULT CALLBACK DialogClassProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lp
 } // namespace
 
 void RegisterDialogClass() {
-    orv::stdctls::RegisterControlClass(WC_DIALOG, DialogClassProc, CS_DBLCLKS | CS_SAVEBITS, 0, 0);
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS | CS_SAVEBITS | CS_GLOBALCLASS;
+    wc.lpfnWndProc = DialogClassProc;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.lpszClassName = WC_DIALOG;
+    RegisterClass(&wc);
+}
+
+bool IsDialog(HWND hwnd) {
+    return Find(hwnd) != nullptr;
+}
+
+DLGPROC DialogProc(HWND dialog) {
+    // Through FARPROC, the type any procedure may stand as, and back to the type it was set as.
+    const WNDPROC proc = user::ResolveProc(GetWindowLong(dialog, DWL_DLGPROC));
+    return reinterpret_cast<DLGPROC>(reinterpret_cast<FARPROC>(proc));
+}
+
+void SetDialogProc(HWND dialog, DLGPROC proc) {
+    SetWindowLong(dialog, DWL_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
 }
 
 } // namespace orv::dialog
@@ -300,8 +323,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) {
         EnableWindow(s->disabled_owner, TRUE);
         s->disabled_owner = 0;
     }
-    if (s && s->proc) {
-        const DLGPROC proc = s->proc;
+    if (const DLGPROC proc = s ? DialogProc(dialog) : nullptr) {
         const BOOL handled = proc(dialog, msg, wparam, lparam);
         s = Find(dialog);
         if (handled) {

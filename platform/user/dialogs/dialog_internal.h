@@ -11,9 +11,8 @@
 namespace orv::dialog {
 
 struct DialogState {
-    DLGPROC proc = nullptr;  // the program's dialog procedure, 0 until the dialog is set up
-    HFONT font = 0;          // the template's font (0: the system font)
-    bool own_font = false;   // the dialog made the font and deletes it
+    HFONT font = 0;          // WM_SETFONT's font, at first the template's (0: the system font)
+    HFONT owned_font = 0;    // the font the dialog made from its template, deleted with it
     BaseUnits units{8, 16};  // pixels of 4 x-units and 8 y-units in the dialog's font
     int def_id = 0;          // DM_SETDEFID's id, or the first default push button of the template
     HWND focus = 0;          // the control to give the focus back to on activation
@@ -25,6 +24,9 @@ struct DialogState {
 };
 
 DialogState* Find(HWND dialog);
+
+// The base units of dialogs in a font (0: the system font), from its average width and height.
+BaseUnits UnitsOf(HFONT font);
 
 // Creates the dialog window and its controls from the template, sends WM_INITDIALOG and applies its
 // focus rule. Shows it when the template says WS_VISIBLE (or show is set). 0 when it cannot be made.
@@ -42,6 +44,8 @@ void CallDialogCreatedHook(HWND dialog, HINSTANCE instance);
 // The focus given by the dialog manager (Tab, arrows, mnemonics, WM_NEXTDLGCTL, WM_INITDIALOG's
 // TRUE): the whole text of an edit control is selected first, as Windows does.
 void GiveFocus(HWND dialog, HWND control);
+// Gives the focus to the next (or previous) tab stop after the focused control.
+void FocusNextTabStop(HWND dialog, bool previous);
 // Gives the default push button's look to `control` when it is a push button, else back to the button
 // of the dialog's default id.
 void UpdateDefaultLook(HWND dialog, HWND control);

@@ -126,13 +126,6 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
 
 DWORD GetDialogBaseUnits() {
     // The base units of dialogs without a font of their own: those of the system font.
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    const DWORD extent = GetTextExtent(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    const BaseUnits u = BaseUnitsFromFont(LOWORD(extent), tm.tmHeight);
+    const BaseUnits u = UnitsOf(0);
     return MAKELONG(static_cast<WORD>(u.x), static_cast<WORD>(u.y));
 }

@@ -1,9 +1,11 @@
 // The dialog keyboard: IsDialogMessage's Tab and Shift+Tab over the tab stops, the arrow keys within a
-// group, Enter for the default button, Esc for Cancel and the mnemonics; and the default push
-// button's look, which follows the focus.
+// group, Enter for the default button, Esc for Cancel and the mnemonics, for a dialog or any other
+// window that holds controls (a program's tool window); and the default push button's look, which
+// follows the focus in a dialog.
 #include "user/dialogs/dialog_focus.h"
 #include "user/dialogs/dialog_internal.h"
 #include "user/dialogs/dialog_navigation.h"
+#include "user/dialogs/dialog_words.h"
 
 #include "user/stdctls/control_common.h"
 #include "user/stdctls/text_fold.h"
@@ -41,8 +43,9 @@ void Command(HWND dialog, int id, HWND control) {
 
 void PressEnter(HWND dialog) {
     const HWND focus = GetFocus();
-    // A focused push button is the default one for as long as it has the focus.
-    if (focus && IsChild(dialog, focus) && (CodeOf(focus) & DLGC_DEFPUSHBUTTON)) {
+    // A focused push button is the default one for as long as it has the focus (in a window that is no
+    // dialog it keeps its plain look, and is still the one pressed).
+    if (focus && IsChild(dialog, focus) && IsPushButton(focus)) {
         Command(dialog, GetDlgCtrlID(focus), focus);
         return;
     }
@@ -123,7 +126,12 @@ bool KeyDown(HWND dialog, const MSG* msg, UINT code) {
     switch (msg->wParam) {
     case VK_TAB:
         if (code & DLGC_WANTTAB) return false;
-        SendMessage(dialog, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
+        // A dialog hears the move as WM_NEXTDLGCTL, as its procedure may want to; any other window
+        // with controls gets the same move directly.
+        if (IsDialog(dialog))
+            SendMessage(dialog, WM_NEXTDLGCTL, GetKeyState(VK_SHIFT) < 0, 0);
+        else
+            FocusNextTabStop(dialog, GetKeyState(VK_SHIFT) < 0);
         return true;
     case VK_LEFT:
     case VK_UP:
@@ -146,6 +154,11 @@ void GiveFocus(HWND dialog, HWND control) {
     if (CodeOf(control) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     if (DialogState* s = Find(dialog)) s->focus = control;
     SetFocus(control);
+}
+
+void FocusNextTabStop(HWND dialog, bool previous) {
+    const HWND next = GetNextDlgTabItem(dialog, GetFocus(), previous);
+    if (next && IsChild(dialog, next)) GiveFocus(dialog, next);
 }
 
 void UpdateDefaultLook(HWND dialog, HWND control) {

@@ -3,6 +3,7 @@
 // MB_TASKMODAL boxes disable every top-level window of the program while they are up; the others
 // disable only their owner, which may be none.
 #include "user/dialogs/dialog_internal.h"
+#include "user/dialogs/dialog_words.h"
 #include "user/dialogs/msgbox_layout.h"
 
 #include "user/stdctls/control_common.h"
@@ -160,7 +161,7 @@ HWND Build(HWND owner, LPCSTR text, LPCSTR caption, const BoxSetup& setup) {
     s->font = font;
     s->modal = true;
     s->def_id = setup.buttons[static_cast<std::size_t>(def)].id;
-    s->proc = MessageBoxProc;
+    orv::dialog::SetDialogProc(box, MessageBoxProc);
     // The 3-D look, when a program asked for it for its dialogs, covers its message boxes too.
     orv::dialog::CallDialogCreatedHook(box, 0);
     return box;

@@ -48,6 +48,9 @@ public:
     // The cursor the platform shows now (0 = none; CursorPicture below).
     virtual void set_cursor(HCURSOR cursor) = 0;
 
+    // MessageBeep: a short sound where the host can make one. Silent by default (and headless).
+    virtual void beep() {}
+
     // The host's text clipboard, UTF-8 (USER converts it to and from Windows-1252).
     virtual std::string clipboard_text() { return clipboard_; }
     virtual void set_clipboard_text(const std::string& text) { clipboard_ = text; }

@@ -21,7 +21,7 @@ LRESULT PopupWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 }
 
 void RegisterPopupClass() {
-    static const bool registered = [] {
+    [[maybe_unused]] static const bool registered = [] {
         WNDCLASS wc{};
         wc.style = CS_SAVEBITS | CS_GLOBALCLASS;
         wc.lpfnWndProc = PopupWindowProc;
@@ -29,7 +29,6 @@ void RegisterPopupClass() {
         wc.lpszClassName = kPopupClass;
         return RegisterClass(&wc) != 0;
     }();
-    (void)registered;
 }
 
 } // namespace

@@ -298,6 +298,19 @@ void Paint(HWND hwnd, ComboState& s) {
 
 // ---- creation ----
 
+// The list's height for a box given `height` in all: the rest below the field, at least one line.
+int DroppedHeightFor(const ComboState& s, int height) {
+    return std::max(height - s.field_height, static_cast<int>(ToList(s, LB_GETITEMHEIGHT, 0, 0)) + 2);
+}
+
+// A height given to the box (a template's, MoveWindow's) counts the list dropped below it: the field
+// keeps the height of its font, and the list drops by the rest.
+void KeepFieldHeight(ComboState& s, WINDOWPOS* pos) {
+    if ((pos->flags & SWP_NOSIZE) || s.field_height == 0 || pos->cy == s.field_height) return;
+    s.dropped_height = DroppedHeightFor(s, pos->cy);
+    pos->cy = s.field_height;
+}
+
 void FitField(HWND hwnd, ComboState& s) {
     s.field_height = FontHeight(hwnd, s.font) + 8;
     RECT w;
@@ -316,8 +329,7 @@ LRESULT Create(HWND hwnd, ComboState& s, const CREATESTRUCT* cs) {
                             cs->hInstance, nullptr);
     if (!s.list) return -1;
     FitField(hwnd, s);
-    s.dropped_height =
-        std::max(cs->cy - s.field_height, static_cast<int>(ToList(s, LB_GETITEMHEIGHT, 0, 0)) + 2);
+    s.dropped_height = DroppedHeightFor(s, cs->cy);
     return 0;
 }
 
@@ -402,6 +414,9 @@ LRESULT Dispatch(HWND hwnd, ComboState& s, UINT msg, WPARAM wparam, LPARAM lpara
     switch (msg) {
     case WM_CREATE: return Create(hwnd, s, reinterpret_cast<const CREATESTRUCT*>(lparam));
     case WM_DESTROY: Destroy(s); return 0;
+    case WM_WINDOWPOSCHANGING:
+        KeepFieldHeight(s, reinterpret_cast<WINDOWPOS*>(lparam));
+        return DefWindowProc(hwnd, msg, wparam, lparam);
     case WM_PAINT: Paint(hwnd, s); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_ENABLE: Redraw(hwnd); return 0;

@@ -121,10 +121,9 @@ std::size_t PosAt(HWND hwnd, const EditState& s, POINT p) {
 // ---- drawing ----
 
 namespace {
-void DrawRun(HDC dc, const EditState& s, int x, int y, std::string_view run, int tab_origin) {
+void DrawRun(HDC dc, int x, int y, std::string_view run, int tab_origin) {
     if (!run.empty())
         TabbedTextOut(dc, x, y, run.data(), static_cast<int>(run.size()), 0, nullptr, tab_origin);
-    (void)s;
 }
 
 } // namespace
@@ -152,17 +151,17 @@ void Paint(HWND hwnd, EditState& s) {
         const std::string_view line(text.data() + l.start, l.end - l.start);
         SetTextColor(dc, text_color);
         if (!show_sel || b <= l.start || a >= l.end) {
-            DrawRun(dc, s, x0, y, line, x0);
+            DrawRun(dc, x0, y, line, x0);
             continue;
         }
         const std::size_t from = std::max(a, l.start) - l.start, to = std::min(b, l.end) - l.start;
         const int xa = x0 + Measure(s, line.substr(0, from)), xb = x0 + Measure(s, line.substr(0, to));
-        DrawRun(dc, s, x0, y, line.substr(0, from), x0);
+        DrawRun(dc, x0, y, line.substr(0, from), x0);
         FillColor(dc, RECT{xa, y, xb, y + s.line_height}, COLOR_HIGHLIGHT);
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        DrawRun(dc, s, xa, y, line.substr(from, to - from), x0);
+        DrawRun(dc, xa, y, line.substr(from, to - from), x0);
         SetTextColor(dc, text_color);
-        DrawRun(dc, s, xb, y, line.substr(to), x0);
+        DrawRun(dc, xb, y, line.substr(to), x0);
     }
     SelectObject(dc, old_font);
     EndPaint(hwnd, &ps);

@@ -218,11 +218,13 @@ LRESULT SetCurSel(HWND hwnd, ListBoxState& s, WPARAM wparam) {
 
 // ---- lines ----
 
-LRESULT AddLine(HWND hwnd, ListBoxState& s, int insert_at, LPARAM lparam) {
+// A new line goes to the index given (LB_INSERTSTRING), or without one to its sorted place or the end
+// (LB_ADDSTRING).
+LRESULT AddLine(HWND hwnd, ListBoxState& s, std::optional<int> insert_at, LPARAM lparam) {
     const bool strings = HasStrings(s);
     const LPCSTR text = strings ? TextArg(lparam) : "";
     const LPARAM data = strings ? 0 : lparam;
-    const int r = insert_at == -2 ? s.items->add(text, data) : s.items->insert(insert_at, text, data);
+    const int r = insert_at ? s.items->insert(*insert_at, text, data) : s.items->add(text, data);
     if (r == ListBoxItems::kErrSpace) {
         NotifyParent(hwnd, static_cast<UINT>(static_cast<WORD>(LBN_ERRSPACE)));
         return LB_ERRSPACE;
@@ -320,7 +322,7 @@ LRESULT SetItemHeight(HWND hwnd, ListBoxState& s, LPARAM lparam) {
     return LB_OKAY;
 }
 
-LRESULT SetTabStops(ListBoxState& s, HWND hwnd, WPARAM count, LPARAM lparam) {
+LRESULT SetTabStops(HWND hwnd, ListBoxState& s, WPARAM count, LPARAM lparam) {
     // Tab stops come in dialog units: quarters of the font's average character width.
     const HDC dc = GetDC(hwnd);
     const HGDIOBJ old = SelectObject(dc, ControlFont(s.font));
@@ -506,7 +508,7 @@ LRESULT Dispatch(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wparam, LPARAM lpa
     case WM_KEYDOWN: KeyDown(hwnd, s, wparam); return 0;
     case WM_CHAR: CharTyped(hwnd, s, wparam); return 0;
     case WM_VSCROLL: VScroll(hwnd, s, wparam, lparam); return 0;
-    case LB_ADDSTRING: return AddLine(hwnd, s, -2, lparam);
+    case LB_ADDSTRING: return AddLine(hwnd, s, std::nullopt, lparam);
     case LB_INSERTSTRING: return AddLine(hwnd, s, SignedIndex(wparam), lparam);
     case LB_DELETESTRING: return DeleteLine(hwnd, s, wparam);
     case LB_RESETCONTENT: return ResetContent(hwnd, s);
@@ -528,7 +530,7 @@ LRESULT Dispatch(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wparam, LPARAM lpa
     case LB_SETTOPINDEX: return SetTopIndex(hwnd, s, wparam);
     case LB_SETITEMHEIGHT: return SetItemHeight(hwnd, s, lparam);
     case LB_GETITEMHEIGHT: return s.item_height;
-    case LB_SETTABSTOPS: return SetTabStops(s, hwnd, wparam, lparam);
+    case LB_SETTABSTOPS: return SetTabStops(hwnd, s, wparam, lparam);
     case LB_GETCARETINDEX: return s.caret;
     case LB_SETCARETINDEX:
         if (!s.items->valid(SignedIndex(wparam))) return LB_ERR;
