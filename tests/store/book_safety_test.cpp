@@ -5,6 +5,8 @@
 #include "child_process.h"
 #include "store_support.h"
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -192,6 +194,35 @@ TEST_F(BookSafety, ABookTheUserMayNotReplaceStaysAsItWas) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
         chmod(folder.c_str(), 0755); // so that the folder can be removed
     }
+}
+
+// A read-only medium for real: a file system mounted read-only, in a mount namespace of the child's
+// own so that nothing outside sees it. Only root may mount.
+TEST_F(BookSafety, ABookOnAReadOnlyMediumStaysAsItWas) {
+    if (!orv::test::IsRoot()) GTEST_SKIP() << "only root can mount a file system";
+    FillBook(50, 1);
+    const fs::path medium = dir_ / "medium";
+    fs::create_directory(medium);
+    enum { kKept = 0, kNotRefused = 1, kChanged = 2, kCannotMount = 3 };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string old_book = "Old Card\r\n1\r\n\r\n\r\n\r\n";
+        const std::string book = (medium / "book.ocf").string();
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("medium", medium.c_str(), "tmpfs", 0, nullptr) != 0)
+            _exit(kCannotMount);
+        WriteBytes(book, old_book);
+        if (mount(nullptr, medium.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            _exit(kCannotMount);
+        if (SaveBookFile(book.c_str()) != -1) _exit(kNotRefused);
+        _exit(ReadBytes(book) == old_book ? kKept : kChanged);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "this machine lets no one mount a file system";
+    EXPECT_EQ(WEXITSTATUS(status), kKept) << (WEXITSTATUS(status) == kNotRefused ? "saved" : "changed");
 }
 
 // ---- Garbage -----------------------------------------------------------------------------------
