@@ -46,9 +46,11 @@ std::vector<char> Buffer(int size) {
 std::string ReadString(const char* section, const char* key, int size) {
     std::vector<char> buffer = Buffer(size);
     const int n = GetPrivateProfileString(section, key, "default", buffer.data(), size, kFile);
-    if (n < 0 || n >= size) Fail("a read answered " + std::to_string(n) + " for a buffer of " + std::to_string(size));
+    if (n < 0 || n >= size)
+        Fail("a read answered " + std::to_string(n) + " for a buffer of " + std::to_string(size));
     if (buffer[static_cast<std::size_t>(n)] != '\0') Fail("a read did not end its text");
-    if (std::strlen(buffer.data()) != static_cast<std::size_t>(n)) Fail("a read's count is not its text's length");
+    if (std::strlen(buffer.data()) != static_cast<std::size_t>(n))
+        Fail("a read's count is not its text's length");
     return std::string(buffer.data(), static_cast<std::size_t>(n));
 }
 
@@ -136,7 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& key : keys) {
             const std::string value = ReadString(section.c_str(), key.c_str(), large);
             const std::string cut = ReadString(section.c_str(), key.c_str(), small);
-            if (cut != value.substr(0, static_cast<std::size_t>(small - 1))) Fail("a cut read is not the start");
+            if (cut != value.substr(0, static_cast<std::size_t>(small - 1)))
+                Fail("a cut read is not the start");
             const int number = GetPrivateProfileInt(section.c_str(), key.c_str(), 12345, kFile);
             long plain = 0;
             if (PlainNumber(value, plain) && number != plain)
@@ -147,9 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!WritePrivateProfileString("OrvFuzz", "OrvFuzzKey", "-40 written", kFile)) Fail("the write failed");
     if (ReadString("OrvFuzz", "OrvFuzzKey", 64) != "-40 written") Fail("the written key reads otherwise");
-    if (GetPrivateProfileInt("OrvFuzz", "OrvFuzzKey", 0, kFile) != -40) Fail("the written number reads otherwise");
+    if (GetPrivateProfileInt("OrvFuzz", "OrvFuzzKey", 0, kFile) != -40)
+        Fail("the written number reads otherwise");
     for (const Pair& p : pairs) {
-        if (strcasecmp(p.section.c_str(), "OrvFuzz") == 0 && strcasecmp(p.key.c_str(), "OrvFuzzKey") == 0) continue;
+        if (strcasecmp(p.section.c_str(), "OrvFuzz") == 0 && strcasecmp(p.key.c_str(), "OrvFuzzKey") == 0)
+            continue;
         if (ReadString(p.section.c_str(), p.key.c_str(), large) != p.value)
             Fail("the write changed [" + p.section + "] " + p.key);
     }

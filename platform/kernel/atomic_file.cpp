@@ -139,6 +139,12 @@ int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE
     }
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
+    // Only a plain file is replaced: a folder, or a device such as /dev/null named as a book, is not
+    // a file to write whole, and renaming over it would remove it.
+    if (exists && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
     // A file the user may not write stays as it is, though the folder would let us replace it.
     if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
 

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -142,6 +143,26 @@ TEST_F(AtomicFile, SymbolicLinksStayAndTheFileTheyLeadToIsReplaced) {
     EXPECT_FALSE(ReplaceFileAtomically((dir_ / "home/loop-a").string(), "new"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "home/loop-a"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "home/loop-b"));
+}
+
+// A folder, a pipe or a device is no file to write whole: renaming over it would remove it. (The
+// device is one of the test's own, in case that happened.)
+TEST_F(AtomicFile, WhatIsNoPlainFileIsLeftAsItIs) {
+    std::set<std::string> names = {"folder", "pipe"};
+    fs::create_directory(dir_ / "folder");
+    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    if (orv::test::IsRoot()) {
+        ASSERT_EQ(mknod((dir_ / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        fs::create_symlink(dir_ / "null", dir_ / "to-null");
+        names.insert({"null", "to-null"});
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const auto before = fs::symlink_status(dir_ / name).type();
+        EXPECT_FALSE(ReplaceFileAtomically((dir_ / name).string(), "new"));
+        EXPECT_EQ(fs::symlink_status(dir_ / name).type(), before);
+    }
+    EXPECT_EQ(Names(dir_), names);
 }
 
 // The new file replaces the name it was written under; the file's other names keep the old
