@@ -97,17 +97,21 @@ TEST_F(BookSafety, ASaveKilledAtAnyMomentLeavesTheOldBookOrTheNewOneWhole) {
                             std::chrono::steady_clock::now() - start)};
     };
 
-    WriteBytes(book, old_bytes);
-    const Run whole = save(std::nullopt);
-    ASSERT_EQ(whole.end, "saved 1");
-    ASSERT_TRUE(ReadBytes(book) == new_bytes);
-    ASSERT_EQ(Temporaries("book.ocf"), 0);
-
-    // The kills fall anywhere from the start of the save to its end, as long as a whole one took.
+    // The kills fall anywhere from the start of a save to its end: as long as the quickest of three
+    // whole saves took, since a sync of the disk now and then takes much longer.
+    std::chrono::microseconds window = std::chrono::hours(1);
+    for (int i = 0; i < 3; ++i) {
+        WriteBytes(book, old_bytes);
+        const Run whole = save(std::nullopt);
+        ASSERT_EQ(whole.end, "saved 1");
+        ASSERT_TRUE(ReadBytes(book) == new_bytes);
+        ASSERT_EQ(Temporaries("book.ocf"), 0);
+        window = std::min(window, whole.took);
+    }
     const char* seed_text = std::getenv("ORV_CRASH_SEED");
     const unsigned seed = seed_text ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 21;
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<long> moment(0, whole.took.count());
+    std::uniform_int_distribution<long> moment(0, window.count());
     int old_books = 0, new_books = 0, others = 0, most_temporaries = 0;
     for (int round = 0; round < 200; ++round) {
         WriteBytes(book, old_bytes);
@@ -124,7 +128,7 @@ TEST_F(BookSafety, ASaveKilledAtAnyMomentLeavesTheOldBookOrTheNewOneWhole) {
     }
     std::printf("200 kills over a save of %ld ms (seed %u): %d old, %d new, %d other; at most %d temporary "
                 "file left\n",
-                static_cast<long>(whole.took.count() / 1000), seed, old_books, new_books, others,
+                static_cast<long>(window.count() / 1000), seed, old_books, new_books, others,
                 most_temporaries);
     EXPECT_EQ(others, 0);
     EXPECT_LE(most_temporaries, 1);
