@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+DialSettings g_dial_settings;
+
 namespace {
 
 constexpr char kTone = 't';

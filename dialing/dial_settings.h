@@ -15,6 +15,13 @@ struct DialSettings {
     BYTE smart_dial = 1;                    // add or drop the long-distance 1 by the number's length
 };
 
+// The record held for the whole run: read at start-up, written back by the dial settings dialog.
+extern DialSettings g_dial_settings;
+
+// The dial settings dialog for `owner`: 1 after OK (the record and its keys are written), 0 after
+// Cancel.
+int RunDialSettings(HWND owner);
+
 // The settings file and its section of dialing keys.
 inline constexpr const char* kSettingsFile = "orvcards.ini";
 inline constexpr const char* kDialingSection = "Dialing";

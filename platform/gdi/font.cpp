@@ -195,6 +195,9 @@ public:
         embolden_ = bold && m.weight < FC_WEIGHT_DEMIBOLD;
         oblique_ = lf.lfItalic && m.slant == FC_SLANT_ROMAN;
         file_ = m.file;
+        face_index_ = m.index;
+        synthetic_bold_ = embolden_;
+        synthetic_italic_ = oblique_;
         face_name_ = lf.lfFaceName[0] ? std::string(lf.lfFaceName) : m.family;
         underline_ = lf.lfUnderline != 0;
         strike_out_ = lf.lfStrikeOut != 0;
@@ -221,6 +224,7 @@ public:
         ppem = std::max(ppem, 1.0);
         const double scale = ppem / upem;
         FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72);
+        em_width_ = em_height_ = std::lround(ppem * 64) / 64.0;
 
         TEXTMETRIC& tm = metrics_;
         tm.tmDescent = static_cast<int>(std::lround(win_descent * scale));
@@ -251,6 +255,7 @@ public:
             const double x_ppem = ppem * lf.lfWidth / tm.tmAveCharWidth;
             FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(x_ppem * 64)),
                              static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72);
+            em_width_ = std::lround(x_ppem * 64) / 64.0;
             forget_glyphs();
             tm.tmAveCharWidth = lf.lfWidth;
         }

@@ -8,6 +8,7 @@
 #include "winmodule.h"
 
 #include "wingdi.h"
+#include "winprint.h"
 
 #include "winctrl.h"
 #include "winmenu.h"

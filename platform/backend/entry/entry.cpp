@@ -2,13 +2,16 @@
 
 #include "automation.h"
 
+#include "backend/entry/termination.h"
 #include "backend/sdl/sdl_host.h"
 #include "comm/port_map.h"
 #include "kernel/windows_directory.h"
+#include "printers/printers.h"
 #include "user/host/host.h"
 #include "user/host/input.h"
 #include "user/second_copy.h"
 #include "user/system_colors.h"
+#include "user/winini_watch.h"
 #include "winkernel.h"
 #include "winmodule.h"
 #include "winuser.h"
@@ -165,8 +168,15 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     user::SetScreenSize(o.width, o.height);
     if (!StartHost(o, name)) return 1;
+    CatchTermination();
     user::LoadSysColors();
     comm::WriteDefaultPorts(); // a fresh WIN.INI shows which device each COM port stands for
+    // The printers: their drivers, their list in WIN.INI brought up to date, and USER told how to
+    // check it again. From now on a change of WIN.INI by another program reaches the windows.
+    printers::RegisterPrinterDrivers();
+    printers::SyncPrinterProfile(true);
+    user::SetPrinterListCheck([] { return printers::SyncPrinterProfile(false); });
+    user::WatchWinIni();
 
     if (!o.script.empty()) {
         std::string error;
