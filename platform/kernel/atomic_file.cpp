@@ -120,19 +120,11 @@ bool TakeOver(int fd, const struct stat* old) {
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
-    return WriteFileAtomically(path.c_str(), [content](std::FILE* out) {
-               return std::fwrite(content.data(), 1, content.size(), out) == content.size() ? 1 : -1;
-           }) == 1;
-}
-
-} // namespace orv::kernel
-
-int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write) {
-    const std::optional<std::string> target = kernel::Target(name);
+int StreamFileAtomically(const std::string& host_path, const std::function<int(std::FILE*)>& write) {
+    const std::optional<std::string> target = Target(host_path);
     if (!target) return -1;
     const std::string& path = *target;
-    const std::string folder = kernel::FolderOf(path), base = kernel::BaseOf(path);
+    const std::string folder = FolderOf(path), base = BaseOf(path);
     if (base.empty()) {
         errno = EISDIR;
         return -1;
@@ -148,8 +140,8 @@ int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE
     // A file the user may not write stays as it is, though the folder would let us replace it.
     if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return -1;
 
-    const std::string prefix = kernel::TempPrefix(base);
-    kernel::RemoveStaleTemporaries(folder, prefix);
+    const std::string prefix = TempPrefix(base);
+    RemoveStaleTemporaries(folder, prefix);
     std::string temp = folder + "/" + prefix + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return -1;
@@ -165,13 +157,13 @@ int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE
         errno = error;
         return -1;
     }
-    std::vector<char> buffer(kernel::kStreamBuffer);
+    std::vector<char> buffer(kStreamBuffer);
     std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
 
     int result = write(out);
     if (result == 1) {
         const bool written = !std::ferror(out) && std::fflush(out) == 0 &&
-                             kernel::TakeOver(fd, exists ? &old : nullptr) && ::fsync(fd) == 0;
+                             TakeOver(fd, exists ? &old : nullptr) && ::fsync(fd) == 0;
         if (!written) result = -1;
     }
     // Renamed while still open, so that the lock covers the temporary file until it has its final
@@ -181,7 +173,7 @@ int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE
     std::fclose(out);
     if (result != 1) {
         ::unlink(temp.c_str());
-    } else if (!kernel::SyncFolder(folder)) {
+    } else if (!SyncFolder(folder)) {
         // The new file is in place, but it may not outlive a power cut: say the save failed, so that
         // the book still counts as changed and is saved again.
         result = -1;
@@ -189,4 +181,18 @@ int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE
     }
     errno = error;
     return result;
+}
+
+bool ReplaceFileAtomically(const std::string& host_path, std::string_view content) {
+    return StreamFileAtomically(host_path, [content](std::FILE* out) {
+               return std::fwrite(content.data(), 1, content.size(), out) == content.size() ? 1 : -1;
+           }) == 1;
+}
+
+} // namespace orv::kernel
+
+// The program's name is in its code page; the file system's is UTF-8.
+int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write) {
+    if (!name) return -1;
+    return kernel::StreamFileAtomically(HostFileName(name), write);
 }
