@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -59,8 +61,37 @@ protected:
 
 // ---- Killed saves ------------------------------------------------------------------------------
 
+// A book_saver that has loaded a book: each save of it is a process of its own, killed after
+// `kill_after` when one is given.
+class KilledSaves {
+public:
+    explicit KilledSaves(const std::vector<std::string>& argv) : saver_(argv) {}
+    bool ready() { return saver_.ReadLine() == "loaded"; }
+
+    struct Run {
+        std::string end; // what the saver said of the save's end: "saved 1", "killed 9"
+        std::chrono::microseconds took;
+    };
+    Run save(std::optional<std::chrono::microseconds> kill_after) {
+        saver_.Write("!");
+        int pid = 0;
+        std::sscanf(saver_.ReadLine().c_str(), "saving %d", &pid);
+        const auto start = std::chrono::steady_clock::now();
+        if (kill_after && pid > 0) {
+            std::this_thread::sleep_for(*kill_after);
+            kill(pid, SIGKILL);
+        }
+        std::string end = saver_.ReadLine();
+        return Run{end, std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start)};
+    }
+
+private:
+    Child saver_;
+};
+
 TEST_F(BookSafety, ASaveKilledAtAnyMomentLeavesTheOldBookOrTheNewOneWhole) {
-    const std::string old_path = Path("old.ocf"), new_path = Path("new.ocf"), book = Path("book.ocf");
+    const std::string old_path = Path("old.ocf"), new_path = Path("new.ocf");
     FillBook(kMaxCards, 0);
     ASSERT_EQ(SaveBookFile(old_path.c_str()), 1);
     FillBook(kMaxCards, 1);
@@ -75,69 +106,72 @@ TEST_F(BookSafety, ASaveKilledAtAnyMomentLeavesTheOldBookOrTheNewOneWhole) {
     }
     ClearCardStore();
 
-    // The saver loads new.ocf once; each save of it over book.ocf is a process of its own, killed
-    // after `kill_after` when one is given. What the saver said of its end, and how long it took.
-    Child saver(Saver({"save", new_path, book}));
-    ASSERT_EQ(saver.ReadLine(), "loaded");
-    struct Run {
-        std::string end;
-        std::chrono::microseconds took;
-    };
-    auto save = [&](std::optional<std::chrono::microseconds> kill_after) {
-        saver.Write("!");
-        int pid = 0;
-        std::sscanf(saver.ReadLine().c_str(), "saving %d", &pid);
-        const auto start = std::chrono::steady_clock::now();
-        if (kill_after && pid > 0) {
-            std::this_thread::sleep_for(*kill_after);
-            kill(pid, SIGKILL);
-        }
-        std::string end = saver.ReadLine();
-        return Run{end, std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now() - start)};
-    };
+    // Two savers, each saving new.ocf over a book of its own that holds old.ocf, take 100 kills
+    // each side by side, so that the harness takes half the time where there are two processors.
+    const std::string names[2] = {"book-a.ocf", "book-b.ocf"};
+    std::vector<std::unique_ptr<KilledSaves>> savers;
+    for (const std::string& name : names) {
+        savers.push_back(std::make_unique<KilledSaves>(Saver({"save", new_path, Path(name)})));
+        ASSERT_TRUE(savers.back()->ready());
+    }
 
     // The kills fall anywhere from the start of a save to its end: as long as the quickest of three
     // whole saves took, since a sync of the disk now and then takes much longer.
     std::chrono::microseconds window = std::chrono::hours(1);
     for (int i = 0; i < 3; ++i) {
-        WriteBytes(book, old_bytes);
-        const Run whole = save(std::nullopt);
+        WriteBytes(Path(names[0]), old_bytes);
+        const KilledSaves::Run whole = savers[0]->save(std::nullopt);
         ASSERT_EQ(whole.end, "saved 1");
-        ASSERT_TRUE(ReadBytes(book) == new_bytes);
-        ASSERT_EQ(Temporaries("book.ocf"), 0);
+        ASSERT_TRUE(ReadBytes(Path(names[0])) == new_bytes);
+        ASSERT_EQ(Temporaries(names[0]), 0);
         window = std::min(window, whole.took);
     }
     const char* seed_text = std::getenv("ORV_CRASH_SEED");
     const unsigned seed = seed_text ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 21;
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<long> moment(0, window.count());
-    int old_books = 0, new_books = 0, others = 0, most_temporaries = 0;
-    for (int round = 0; round < 200; ++round) {
-        WriteBytes(book, old_bytes);
-        save(std::chrono::microseconds(moment(rng)));
-        const std::string left = ReadBytes(book);
-        if (left == old_bytes)
-            ++old_books;
-        else if (left == new_bytes)
-            ++new_books;
-        else
-            ++others;
-        // Each save first removes what earlier killed saves left: never more than its own.
-        most_temporaries = std::max(most_temporaries, Temporaries("book.ocf"));
-    }
+
+    struct Tally {
+        int old_books = 0, new_books = 0, others = 0, most_temporaries = 0;
+    } tallies[2];
+    auto kill_saves = [&](int side) {
+        std::mt19937 rng(seed + static_cast<unsigned>(side));
+        std::uniform_int_distribution<long> moment(0, window.count());
+        const std::string book = Path(names[side]);
+        Tally& tally = tallies[side];
+        for (int round = 0; round < 100; ++round) {
+            WriteBytes(book, old_bytes);
+            savers[static_cast<std::size_t>(side)]->save(std::chrono::microseconds(moment(rng)));
+            const std::string left = ReadBytes(book);
+            if (left == old_bytes)
+                ++tally.old_books;
+            else if (left == new_bytes)
+                ++tally.new_books;
+            else
+                ++tally.others;
+            // Each save first removes what earlier killed saves left: never more than its own.
+            tally.most_temporaries = std::max(tally.most_temporaries, Temporaries(names[side]));
+        }
+    };
+    std::thread other_side(kill_saves, 1);
+    kill_saves(0);
+    other_side.join();
+
+    const Tally all{tallies[0].old_books + tallies[1].old_books, tallies[0].new_books + tallies[1].new_books,
+                    tallies[0].others + tallies[1].others,
+                    std::max(tallies[0].most_temporaries, tallies[1].most_temporaries)};
     std::printf("200 kills over a save of %ld ms (seed %u): %d old, %d new, %d other; at most %d temporary "
                 "file left\n",
-                static_cast<long>(window.count() / 1000), seed, old_books, new_books, others,
-                most_temporaries);
-    EXPECT_EQ(others, 0);
-    EXPECT_LE(most_temporaries, 1);
-    EXPECT_GT(old_books, 0); // the kills did fall inside the save
+                static_cast<long>(window.count() / 1000), seed, all.old_books, all.new_books, all.others,
+                all.most_temporaries);
+    EXPECT_EQ(all.others, 0);
+    EXPECT_LE(all.most_temporaries, 1);
+    EXPECT_GT(all.old_books, 0); // the kills did fall inside the save
 
     // The program run again saves the book whole and leaves nothing beside it.
-    EXPECT_EQ(save(std::nullopt).end, "saved 1");
-    EXPECT_TRUE(ReadBytes(book) == new_bytes);
-    EXPECT_EQ(Temporaries("book.ocf"), 0);
+    for (std::size_t side = 0; side < 2; ++side) {
+        EXPECT_EQ(savers[side]->save(std::nullopt).end, "saved 1");
+        EXPECT_TRUE(ReadBytes(Path(names[side])) == new_bytes);
+        EXPECT_EQ(Temporaries(names[side]), 0);
+    }
 }
 
 // ---- Saves that cannot be made -----------------------------------------------------------------
