@@ -44,14 +44,31 @@ void ReadButtonSettings() {
     g_bar.double_click = static_cast<WORD>(ReadInt("Buttons", "Double click", 7));
 }
 
+constexpr int kDefaultMainSize = 360;
+
+// A stored place the user could not see or reach (a file edited by hand, a screen smaller than the
+// last one) would hide the program: a size too small to hold the window's frame takes the default,
+// and a window wholly off the screen lets the system place it.
+void KeepOnScreen(MainWindowPlace& place) {
+    if (place.width < GetSystemMetrics(SM_CXMIN)) place.width = kDefaultMainSize;
+    if (place.height < GetSystemMetrics(SM_CYMIN)) place.height = kDefaultMainSize;
+    if (place.x == CW_USEDEFAULT || place.y == CW_USEDEFAULT) return;
+    const long right = static_cast<long>(place.x) + place.width,
+               bottom = static_cast<long>(place.y) + place.height;
+    if (right <= 0 || bottom <= 0 || place.x >= GetSystemMetrics(SM_CXSCREEN) ||
+        place.y >= GetSystemMetrics(SM_CYSCREEN))
+        place.x = place.y = CW_USEDEFAULT;
+}
+
 } // namespace
 
 MainWindowPlace ReadSettings(int started_with) {
     MainWindowPlace place{};
     place.x = ReadInt("Location", "x", CW_USEDEFAULT);
     place.y = ReadInt("Location", "y", CW_USEDEFAULT);
-    place.width = ReadInt("Location", "width", 360);
-    place.height = ReadInt("Location", "height", 360);
+    place.width = ReadInt("Location", "width", kDefaultMainSize);
+    place.height = ReadInt("Location", "height", kDefaultMainSize);
+    KeepOnScreen(place);
     g_dial_settings = ReadDialSettings();
     ReadDisplaySettings();
     g_print_flags.print_notes = AsByte(ReadInt("Print", "print_notes", 0));
