@@ -2,7 +2,8 @@
 # makes orvcards_VERSION_ARCH.deb. Its dependencies on shared libraries are read from the programs by
 # dpkg-shlibdeps; what no program links but the program needs (the fonts its faces map to) is named
 # here. The desktop's menu, the types, the icon cache and the manual index are brought up to date by
-# the triggers of the packages that own them, so the package has no maintainer scripts.
+# the triggers of the packages that own them, so the package has no maintainer scripts (not even the
+# ldconfig calls cpack would add: OrvPackageScripts.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvcards)
 set(CPACK_PACKAGE_VENDOR "Orvane Contalo")
@@ -26,4 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf, cups")
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/OrvPackageScripts.cmake)
+# That script builds the package again and compresses it then; compressing it here too would be in vain.
+set(CPACK_DEBIAN_COMPRESSION_TYPE none)
 include(CPack)

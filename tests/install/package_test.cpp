@@ -1,6 +1,5 @@
 // The Debian package of this build tree, made once by cpack as a release is made: what it declares,
 // what it holds, and its program run from the tree dpkg-deb unpacks.
-#include "file_bytes.h"
 #include "installed_program.h"
 #include "run_program.h"
 
@@ -44,20 +43,15 @@ TEST(Package, TheDebianPackageDependsOnItsLibrariesAndItsProgramRuns) {
     EXPECT_EQ(depends.find("orv"), std::string::npos) << depends;
 
     // The desktop's menu, types, icon cache and manual index are brought up to date by the triggers of
-    // the packages that keep them, not by scripts of the package's own. (cpack adds a call of ldconfig,
-    // which finds nothing to do: the libraries are in a folder of their own.)
-    const fs::path control = work.path() / "control";
-    const CommandResult extracted = RunCommand({"dpkg-deb", "--control", deb.string(), control.string()});
-    ASSERT_EQ(extracted.status, 0) << extracted.err;
-    for (const fs::directory_entry& e : fs::directory_iterator(control)) {
-        const std::string name = e.path().filename().string();
-        if (name == "control" || name == "md5sums") continue;
-        EXPECT_TRUE(name == "postinst" || name == "postrm") << name;
-        for (const std::string& line : orv::test::LinesOf(orv::test::ReadFileBytes(e.path())))
-            EXPECT_TRUE(line.empty() || line[0] == '#' || line.find("ldconfig") != std::string::npos ||
-                        line == "set -e" || line.starts_with("if ") || line == "fi")
-                << name << ": " << line;
-    }
+    // the packages that keep them: the package has no scripts of its own, and so leaves nothing in
+    // dpkg's list when it is removed.
+    const CommandResult control =
+        RunCommand({"sh", "-c", "dpkg-deb --ctrl-tarfile \"$0\" | tar -t", deb.string()});
+    ASSERT_EQ(control.status, 0) << control.err;
+    for (const std::string& member : orv::test::LinesOf(control.out))
+        EXPECT_TRUE(member == "./" || member == "./control" || member == "./md5sums") << member;
+    const CommandResult check = RunCommand({"dpkg-deb", "--info", deb.string()});
+    EXPECT_EQ(check.status, 0) << check.err;
 
     const fs::path root = work.path() / "unpacked";
     const CommandResult unpacked = RunCommand({"dpkg-deb", "-x", deb.string(), root.string()});
