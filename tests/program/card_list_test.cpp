@@ -96,6 +96,7 @@ struct LetterCase {
     const char* book;
     const char* key;
     const char* find_window; // its text, nullptr when none opens
+    int selected;            // the line selected after the key
 };
 
 class LetterKeys : public ::testing::TestWithParam<LetterCase> {};
@@ -118,16 +119,17 @@ TEST_P(LetterKeys, OpenTheFindWindowOnlyOverMoreThanOneCard) {
     } else {
         EXPECT_EQ(find, nullptr);
     }
-    // The list's own jump to a letter never happens.
-    EXPECT_EQ(ListSelection(dump), 0);
+    // Only the find window selects: the list's own jump to a letter never happens.
+    EXPECT_EQ(ListSelection(dump), c.selected);
 }
 
 constexpr char kTwoCards[] = "Ann\n1\n\n\nBob\n2\n\n\n";
 
 INSTANTIATE_TEST_SUITE_P(CardList, LetterKeys,
-                         ::testing::Values(LetterCase{"Ann\n1\n\n\n", "B", nullptr},
-                                           LetterCase{kTwoCards, "B", "B"}, LetterCase{kTwoCards, "7", "7"},
-                                           LetterCase{kTwoCards, "Ctrl+B", nullptr}));
+                         ::testing::Values(LetterCase{"Ann\n1\n\n\n", "B", nullptr, 0},
+                                           LetterCase{kTwoCards, "B", "B", 1},
+                                           LetterCase{kTwoCards, "7", "7", 0},
+                                           LetterCase{kTwoCards, "Ctrl+B", nullptr, 0}));
 
 TEST(CardList, ACardDroppedOnAButtonRunsItsActionOnThatCard) {
     Workspace ws;

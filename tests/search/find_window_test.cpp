@@ -1,0 +1,146 @@
+// The alphabet box and the find window driven through the program: the first card of a letter or of
+// what is typed, the keyboard handed to the Dial button, the ways the find window closes, and where
+// both open when the main window stands at the bottom of the screen.
+#include "search_run.h"
+
+#include <gtest/gtest.h>
+
+namespace orvcards_test {
+namespace {
+
+// The Dial button carries action 7; the focus lies on its own push button.
+bool FocusOnDialButton(const json& dump) {
+    return HasFocus(dump, ChildById(MainWindow(dump), 7));
+}
+
+RunResult RunOnBook(const std::vector<TestCard>& cards, const std::string& script, const std::string& ini = "") {
+    Workspace ws;
+    const fs::path book = ws.WriteBook("book.ocf", BookText(cards));
+    ws.WriteIni(std::string(kNotFirstRun) + ini);
+    return RunOrvcards(ws, script, {.args = {book.string()}});
+}
+
+constexpr char kWithAlphabetBox[] = "alphabet_box=1\n";
+
+TEST(AlphabetBox, ALetterSelectsItsFirstCardAndHandsTheKeyboardToDial) {
+    // Q has no card: its button changes nothing and the keyboard stays in the box, so that the key M
+    // then presses the M button.
+    const RunResult run = RunOnBook({{"Ann", "1"}, {"Mary", "2"}, {"mike", "3"}},
+                                    "dump\nclick \"Alphabet\"/\"&M\"\ndump\nclick @MainWndClass/6/10 60 9\n"
+                                    "click \"Alphabet\"/\"&Q\"\ndump\nkey M\ndump\nclick \"Alphabet\"/\"&Q\"\nkey Esc\ndump\n",
+                                    kWithAlphabetBox);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 5u) << run.out;
+    EXPECT_TRUE(ViewItemChecked(dumps[0], "&Alphabet Box"));
+
+    EXPECT_EQ(ListSelection(dumps[1]), 1);
+    EXPECT_TRUE(FocusOnDialButton(dumps[1]));
+
+    const json* box = TopLevel(dumps[2], "Alphabet");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ListSelection(dumps[2]), 0);
+    EXPECT_TRUE(HasFocus(dumps[2], *box));
+    EXPECT_EQ(MessageBarText(dumps[2]), "Select letter and press <Spacebar> to search for entry");
+    EXPECT_EQ(MessageBoxText(dumps[2]), "");
+
+    EXPECT_EQ(ListSelection(dumps[3]), 1);
+    EXPECT_TRUE(FocusOnDialButton(dumps[3]));
+
+    // Esc closes the box while it has the keyboard.
+    EXPECT_EQ(TopLevel(dumps[4], "Alphabet"), nullptr);
+    EXPECT_FALSE(ViewItemChecked(dumps[4], "&Alphabet Box"));
+}
+
+TEST(AlphabetBox, OpensAndClosesFromTheViewMenu) {
+    const RunResult run = RunOnBook({{"Ann", "1"}},
+                                    "menu \"View\" \"Alphabet Box\"\ndump\nclick @MainWndClass/33\n"
+                                    "menu \"View\" \"Alphabet Box\"\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_NE(TopLevel(dumps[0], "Alphabet"), nullptr);
+    EXPECT_EQ(TopLevel(dumps[1], "Alphabet"), nullptr);
+    EXPECT_FALSE(ViewItemChecked(dumps[1], "&Alphabet Box"));
+}
+
+const std::vector<TestCard> kS = {{"Ann", "1"}, {"Sam", "2"}, {"Smith", "3"}, {"Smythe", "4"}, {"Zed", "5"}};
+
+const json* FindWindowOf(const json& dump) {
+    return FindWindow(dump.at("windows"), "class", "FindWndClass");
+}
+
+TEST(FindWindow, SearchesAsTheUserTypesAndKeepsTheLastMatch) {
+    const RunResult run = RunOnBook(kS, "click @MainWndClass/6/10 60 9\nkey S\ndump\ntype \"m\"\ndump\n"
+                                        "type \"yx\"\ndump\nkey Backspace Backspace\ndump\nkey Backspace\ndump\n"
+                                        "key Enter\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 6u) << run.out;
+
+    const json* find = FindWindowOf(dumps[0]);
+    ASSERT_NE(find, nullptr);
+    const json& edit = ChildById(*find, 10);
+    EXPECT_EQ(edit.at("text"), "S");
+    EXPECT_EQ(edit.at("sel"), json::array({1, 1})); // the caret after the S
+    EXPECT_TRUE(HasFocus(dumps[0], *find));
+    EXPECT_EQ(ListSelection(dumps[0]), 1);
+    EXPECT_EQ(MessageBarText(dumps[0]), "Search continues as you type");
+
+    EXPECT_EQ(ListSelection(dumps[1]), 2); // Sm: Smith
+    EXPECT_EQ(ListSelection(dumps[2]), 3); // Smyx matches nothing: Smythe of Smy stays
+    EXPECT_EQ(ListSelection(dumps[3]), 2); // back to Sm
+    EXPECT_EQ(ListSelection(dumps[4]), 1); // back to S
+
+    // Enter closes the window on the card found; the keyboard goes to Dial, which it does not press.
+    EXPECT_EQ(FindWindowOf(dumps[5]), nullptr);
+    EXPECT_EQ(ListSelection(dumps[5]), 1);
+    EXPECT_TRUE(FocusOnDialButton(dumps[5]));
+    EXPECT_EQ(MessageBoxText(dumps[5]), "");
+}
+
+struct CloseCase {
+    const char* what;
+    const char* input; // after S has found Sam on line 1
+    int selected;
+};
+
+class FindWindowCloses : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(FindWindowCloses, AndTheSelectionGoesOnFromTheMatch) {
+    const CloseCase& c = GetParam();
+    const RunResult run = RunOnBook(kS, std::string("click @MainWndClass/6/10 60 9\nkey S\n") + c.input + "\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json dump = run.Dumps().at(0);
+    EXPECT_EQ(FindWindowOf(dump), nullptr) << c.what;
+    EXPECT_EQ(ListSelection(dump), c.selected) << c.what;
+    EXPECT_EQ(MessageBoxText(dump), "") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(FindWindow, FindWindowCloses,
+                         ::testing::Values(CloseCase{"Down moves on", "key Down", 2},
+                                           CloseCase{"Up moves back", "key Up", 0},
+                                           CloseCase{"Esc", "key Esc", 1},
+                                           CloseCase{"a click outside", "click @MainWndClass/33", 1}));
+
+// The main window's bottom edge lies near the screen's: the box goes on the screen's bottom edge
+// rather than below it, and so does the find window under the card list.
+TEST(SearchWindows, StayOnTheScreenWhenTheMainWindowIsAtTheBottom) {
+    const RunResult run = RunOnBook(kS, "click @MainWndClass/6/10 60 9\nkey S\ndump\n",
+                                    std::string(kWithAlphabetBox) + "[Location]\nx=100\ny=500\nwidth=360\nheight=340\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json dump = run.Dumps().at(0);
+    const int screen_height = dump.at("screen").at(1);
+    const json* box = TopLevel(dump, "Alphabet");
+    const json* find = FindWindowOf(dump);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(box->at("rect").at(0), 130);
+    EXPECT_EQ(box->at("rect").at(3), screen_height);
+    const json& list = ChildById(MainWindow(dump), 6);
+    EXPECT_EQ(find->at("rect").at(0), list.at("rect").at(0).get<int>() + 30);
+    EXPECT_EQ(find->at("rect").at(3), screen_height);
+}
+
+} // namespace
+} // namespace orvcards_test
