@@ -12,11 +12,30 @@ bool BookFileName(std::string_view given, char (&name)[kFileNameSize]) {
     return true;
 }
 
+namespace {
+
+// A letter of the code page in upper case: the accented small letters stand 0x20 below their capitals
+// as in Latin-1 (the division sign aside), and š, œ, ž, ÿ have theirs in 0x80..0x9F.
+char UpperInCodePage(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (byte) {
+    case 0x9A: return '\x8A';
+    case 0x9C: return '\x8C';
+    case 0x9E: return '\x8E';
+    case 0xFF: return '\x9F';
+    default: break;
+    }
+    if (byte >= 0xE0 && byte != 0xF7) return static_cast<char>(byte - 0x20);
+    return static_cast<char>(std::toupper(byte));
+}
+
+} // namespace
+
 std::string CaptionName(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
     for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = UpperInCodePage(c);
     return name;
 }
 

@@ -86,6 +86,14 @@ std::shared_ptr<RealizedFont> RealizeFont(const LOGFONT& font);
 // The installed family a Windows face name maps to, as fontconfig resolves it ("Liberation Sans").
 std::string ResolvedFamily(const std::string& face, bool bold = false, bool italic = false);
 
+// A scalable family installed, as fontconfig names it (in Windows-1252).
+struct InstalledFamily {
+    std::string name;
+    bool fixed_pitch = false; // every face of it is monospaced
+};
+// Sorted by name, each once.
+const std::vector<InstalledFamily>& InstalledFamilies();
+
 // Unicode of a Windows-1252 code.
 char32_t UnicodeOf1252(unsigned char c);
 

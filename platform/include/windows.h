@@ -14,5 +14,6 @@
 #include "winmenu.h"
 #include "winuser.h"
 
+#include "commdlg.h"
 #include "ctl3d.h"
 #include "wincomm.h"

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 
 // Windows 3.10: the low byte is the major version, the next byte the minor version.
 DWORD GetVersion();
@@ -68,6 +70,18 @@ int lstrlen(LPCSTR text);
 // ---- Files -----------------------------------------------------------------------------------
 
 namespace orv {
+
+// A program names files in its code page, Windows-1252, and the platform turns the name into the file
+// system's UTF-8 wherever it opens, lists or replaces a file. A character of a file system name that
+// the code page lacks reaches the program as "{U+XXXX}" (its code point in upper-case hexadecimal), so
+// such a file still lists, opens and saves; the escape holds no ".", "/" or lower-case letter. These
+// two give a name's other form, for a program that meets the file system itself.
+std::string HostFileName(std::string_view name);
+std::string ProgramFileName(std::string_view host_name);
+
+// Opens the file `name` for reading in binary mode, as std::fopen(name, "rb") would with its name in
+// the file system's form; nullptr when it cannot.
+std::FILE* OpenFileForReading(const char* name);
 
 // Writes the file `name` as a whole or not at all. `write` fills a buffered stream that goes to a
 // temporary file beside the file (beside its target, when `name` is a symbolic link, which stays a

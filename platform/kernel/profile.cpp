@@ -64,8 +64,9 @@ int ParseInt(const std::string& text) {
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
+// The profile's file in the file system's form: the name is the program's, in its code page.
 std::string PathOf(LPCSTR file) {
-    return orv::kernel::ProfilePath(file ? file : "");
+    return orv::kernel::ProfilePath(orv::HostFileName(file ? file : ""));
 }
 
 bool Save(const IniFile& ini, const std::string& path) {

@@ -172,6 +172,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadFailure{"ends_after_name.ocf",
                                   "The file has incorrect structure or there is not enough memory."}));
 
+// ---- The open dialog ----
+
+// File › Open asks with the open dialog, whose choice is loaded and names the caption in upper case;
+// Cancel there keeps the book. A name outside the code page is typed with its escape.
+TEST(Book, OpenLoadsTheBookChosenInTheDialog) {
+    const struct {
+        const char* typed;
+        const char* file;
+        const char* caption;
+    } books[] = {
+        {"caf\xC3\xA9", "caf\xC3\xA9.ocf", "CAF\xC3\x89.OCF"}, // é in upper case
+        {"{U+2192}", "\xE2\x86\x92.ocf", "{U+2192}.OCF"},      // →, whose escape upper case leaves whole
+    };
+    for (const auto& [typed, file, caption] : books) {
+        Workspace ws;
+        const fs::path first = ws.WriteBook("first.ocf", "Zed\n1\nhome\n\n");
+        ws.WriteBook(file, kThreeCards);
+        ws.WriteIni(kNotFirstRun);
+        const std::string path = ws.books().string() + "/" + typed;
+        const RunResult run = RunOrvcards(ws,
+                                          "menu \"File\" \"Open...\"\ndump\nkey Esc\ndump\n"
+                                          "menu \"File\" \"Open...\"\ntype \"" +
+                                              path + "\"\nkey Enter\ndump\n",
+                                          {.args = {first.string()}});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 3u) << run.out;
+        EXPECT_NE(FindWindow(dumps[0].at("windows"), "text", "Open Contalo File"), nullptr);
+        EXPECT_EQ(MessageBarText(dumps[0]), "Specify name of the file to open");
+        EXPECT_EQ(Caption(dumps[1]), "Orvane Contalo - FIRST.OCF");
+        EXPECT_EQ(ListTexts(dumps[1]).size(), 1u);
+        EXPECT_EQ(Caption(dumps[2]), std::string("Orvane Contalo - ") + caption);
+        EXPECT_EQ(ListTexts(dumps[2]).size(), 3u);
+    }
+}
+
 // ---- The save question ----
 
 struct Answer {

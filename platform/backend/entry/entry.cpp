@@ -122,9 +122,11 @@ int Parse(int argc, char** argv, Options& o) {
             break; // the program's command line begins here
         }
     }
+    // The arguments are the host's text, and mostly file names: they reach the program in its code
+    // page, a character it lacks written as the file names' escape, so that a name passed here opens.
     for (; i < argc; ++i) {
         if (!o.command_line.empty()) o.command_line += ' ';
-        o.command_line += argv[i];
+        o.command_line += ProgramFileName(argv[i]);
     }
     return 0;
 }
