@@ -43,75 +43,74 @@ TEST_P(Matching, SelectsTheFirstCardInWalkOrderThatMatches) {
     EXPECT_EQ(MessageBoxText(dump), c.message) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FindDialogs, Matching,
-    ::testing::Values(
-        MatchCase{"the search's digits begin the card's",
-                  {{"Ann", "(555) 123-45"}, {"Bob", "777"}},
-                  kByPhone,
-                  "555",
-                  "Ann,   (555) 123-45,   ",
-                  ""},
-        MatchCase{"the card's digits begin the search's",
-                  {{"Ann", "555"}, {"Bob", "777"}},
-                  kByPhone,
-                  "555 12",
-                  "Ann,   555,   ",
-                  ""},
-        MatchCase{"letters found by their digits",
-                  {{"Ann", "1-555-ABCDEFG"}, {"Bob", "777"}},
-                  kByPhone,
-                  "1-555-2223334",
-                  "Ann,   1-555-ABCDEFG,   ",
-                  ""},
-        MatchCase{"digits found by letters",
-                  {{"Ann", "1-555-2223334"}, {"Bob", "777"}},
-                  kByPhone,
-                  "1-555-ABCDEFG",
-                  "Ann,   1-555-2223334,   ",
-                  ""},
-        MatchCase{"punctuation alone finds the first card with digits",
-                  {{"Ann", "555"}, {"Bob", "--"}, {"Cy", ""}, {"Dee", "444"}},
-                  kByPhone,
-                  "-",
-                  "Dee,   444,   ",
-                  ""},
-        MatchCase{"a phone# without digits is never found, nor n/a",
-                  {{"Ann", "--"}, {"Bob", "n/a"}},
-                  kByPhone,
-                  "62",
-                  "",
-                  "Phone# was not found."},
-        MatchCase{"a part of the name in any case of a to z",
-                  {{"ANN", "1"}, {"Bob", "2"}, {"Joanna", "3"}},
-                  kByName,
-                  "ann",
-                  "Joanna,   3,   ",
-                  ""},
-        MatchCase{"other letters match exactly",
-                  {{"\xc9mile", "1"}, {"Eve", "2"}},
-                  kByName,
-                  "\xc3\xa9",
-                  "",
-                  "No names contained \"\xc3\xa9\"."},
-        MatchCase{"the same letter exactly",
-                  {{"\xe9mile", "1"}, {"Eve", "2"}},
-                  kByName,
-                  "\xc3\xa9",
-                  "\xc3\xa9mile,   1,   ",
-                  ""},
-        MatchCase{"any part of the notes",
-                  {{"Ann", "1", "Call after six"}, {"Bob", "2"}},
-                  kByNotes,
-                  "AFTER",
-                  "Ann,   1,   ",
-                  ""},
-        MatchCase{"a notes search finds no names",
-                  {{"Ann", "1"}, {"Bob", "2", "Has a dog"}},
-                  kByNotes,
-                  "ann",
-                  "",
-                  "No notes contained \"ann\"."}));
+INSTANTIATE_TEST_SUITE_P(FindDialogs, Matching,
+                         ::testing::Values(MatchCase{"the search's digits begin the card's",
+                                                     {{"Ann", "(555) 123-45"}, {"Bob", "777"}},
+                                                     kByPhone,
+                                                     "555",
+                                                     "Ann,   (555) 123-45,   ",
+                                                     ""},
+                                           MatchCase{"the card's digits begin the search's",
+                                                     {{"Ann", "555"}, {"Bob", "777"}},
+                                                     kByPhone,
+                                                     "555 12",
+                                                     "Ann,   555,   ",
+                                                     ""},
+                                           MatchCase{"letters found by their digits",
+                                                     {{"Ann", "1-555-ABCDEFG"}, {"Bob", "777"}},
+                                                     kByPhone,
+                                                     "1-555-2223334",
+                                                     "Ann,   1-555-ABCDEFG,   ",
+                                                     ""},
+                                           MatchCase{"digits found by letters",
+                                                     {{"Ann", "1-555-2223334"}, {"Bob", "777"}},
+                                                     kByPhone,
+                                                     "1-555-ABCDEFG",
+                                                     "Ann,   1-555-2223334,   ",
+                                                     ""},
+                                           MatchCase{
+                                               "punctuation alone finds the first card with digits",
+                                               {{"Ann", "555"}, {"Bob", "--"}, {"Cy", ""}, {"Dee", "444"}},
+                                               kByPhone,
+                                               "-",
+                                               "Dee,   444,   ",
+                                               ""},
+                                           MatchCase{"a phone# without digits is never found, nor n/a",
+                                                     {{"Ann", "--"}, {"Bob", "n/a"}},
+                                                     kByPhone,
+                                                     "62",
+                                                     "",
+                                                     "Phone# was not found."},
+                                           MatchCase{"a part of the name in any case of a to z",
+                                                     {{"ANN", "1"}, {"Bob", "2"}, {"Joanna", "3"}},
+                                                     kByName,
+                                                     "ann",
+                                                     "Joanna,   3,   ",
+                                                     ""},
+                                           MatchCase{"other letters match exactly",
+                                                     {{"\xc9mile", "1"}, {"Eve", "2"}},
+                                                     kByName,
+                                                     "\xc3\xa9",
+                                                     "",
+                                                     "No names contained \"\xc3\xa9\"."},
+                                           MatchCase{"the same letter exactly",
+                                                     {{"\xe9mile", "1"}, {"Eve", "2"}},
+                                                     kByName,
+                                                     "\xc3\xa9",
+                                                     "\xc3\xa9mile,   1,   ",
+                                                     ""},
+                                           MatchCase{"any part of the notes",
+                                                     {{"Ann", "1", "Call after six"}, {"Bob", "2"}},
+                                                     kByNotes,
+                                                     "AFTER",
+                                                     "Ann,   1,   ",
+                                                     ""},
+                                           MatchCase{"a notes search finds no names",
+                                                     {{"Ann", "1"}, {"Bob", "2", "Has a dog"}},
+                                                     kByNotes,
+                                                     "ann",
+                                                     "",
+                                                     "No notes contained \"ann\"."}));
 
 TEST(FindDialogs, RunAgainFindTheNextMatchAndWrapRound) {
     // Ann and Joanna on lines 0 and 3; nothing selected, so the walk begins at line 1.
@@ -149,7 +148,8 @@ class Dialogs : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(Dialogs, ShowTheirCaptionLabelAndHintAndRefuseAnEmptyText) {
     const DialogCase& c = GetParam();
-    const RunResult run = RunOnBook({{"Ann", "1"}, {"Bob", "2"}}, std::string(c.find) + "dump\nkey Enter\ndump\n");
+    const RunResult run =
+        RunOnBook({{"Ann", "1"}, {"Bob", "2"}}, std::string(c.find) + "dump\nkey Enter\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -160,23 +160,23 @@ TEST_P(Dialogs, ShowTheirCaptionLabelAndHintAndRefuseAnEmptyText) {
     EXPECT_EQ(MessageBoxText(dumps[1]), c.empty);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FindDialogs, Dialogs,
-    ::testing::Values(DialogCase{kByPhone, "Find by Phone#", "Enter start of phone#:",
-                                 "Search for entry by beginning part of phone#",
-                                 "You should enter the phone# to search for."},
-                      DialogCase{kByName, "Find by Name", "Enter part of name:", "Search for entry by part of name",
-                                 "You should enter the string to search for."},
-                      DialogCase{kByNotes, "Find by Notes", "Enter part of notes:",
-                                 "Search for entry by text from notes",
-                                 "You should enter the string to search for."}));
+INSTANTIATE_TEST_SUITE_P(FindDialogs, Dialogs,
+                         ::testing::Values(DialogCase{kByPhone, "Find by Phone#", "Enter start of phone#:",
+                                                      "Search for entry by beginning part of phone#",
+                                                      "You should enter the phone# to search for."},
+                                           DialogCase{kByName, "Find by Name", "Enter part of name:",
+                                                      "Search for entry by part of name",
+                                                      "You should enter the string to search for."},
+                                           DialogCase{kByNotes, "Find by Notes", "Enter part of notes:",
+                                                      "Search for entry by text from notes",
+                                                      "You should enter the string to search for."}));
 
 TEST(FindDialogs, OfferTheLastTextThatFoundACard) {
     // A search that fails, then Cancel, leaves the text that found Bob; the other searches keep their own.
-    const RunResult run = RunOnBook({{"Ann", "555"}, {"Bob", "777"}},
-                                    Search(kByName, "bo") + std::string(kByName) +
-                                        "type \"zz\"\nkey Enter\ndump\nkey Enter\nkey Esc\n" + kByName +
-                                        "dump\nkey Esc\n" + kByPhone + "dump\n");
+    const RunResult run =
+        RunOnBook({{"Ann", "555"}, {"Bob", "777"}}, Search(kByName, "bo") + std::string(kByName) +
+                                                        "type \"zz\"\nkey Enter\ndump\nkey Enter\nkey Esc\n" +
+                                                        kByName + "dump\nkey Esc\n" + kByPhone + "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 4u) << run.out;

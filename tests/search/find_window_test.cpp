@@ -13,7 +13,8 @@ bool FocusOnDialButton(const json& dump) {
     return HasFocus(dump, ChildById(MainWindow(dump), 7));
 }
 
-RunResult RunOnBook(const std::vector<TestCard>& cards, const std::string& script, const std::string& ini = "") {
+RunResult RunOnBook(const std::vector<TestCard>& cards, const std::string& script,
+                    const std::string& ini = "") {
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", BookText(cards));
     ws.WriteIni(std::string(kNotFirstRun) + ini);
@@ -25,10 +26,11 @@ constexpr char kWithAlphabetBox[] = "alphabet_box=1\n";
 TEST(AlphabetBox, ALetterSelectsItsFirstCardAndHandsTheKeyboardToDial) {
     // Q has no card: its button changes nothing and the keyboard stays in the box, so that the key M
     // then presses the M button.
-    const RunResult run = RunOnBook({{"Ann", "1"}, {"Mary", "2"}, {"mike", "3"}},
-                                    "dump\nclick \"Alphabet\"/\"&M\"\ndump\nclick @MainWndClass/6/10 60 9\n"
-                                    "click \"Alphabet\"/\"&Q\"\ndump\nkey M\ndump\nclick \"Alphabet\"/\"&Q\"\nkey Esc\ndump\n",
-                                    kWithAlphabetBox);
+    const RunResult run =
+        RunOnBook({{"Ann", "1"}, {"Mary", "2"}, {"mike", "3"}},
+                  "dump\nclick \"Alphabet\"/\"&M\"\ndump\nclick @MainWndClass/6/10 60 9\n"
+                  "click \"Alphabet\"/\"&Q\"\ndump\nkey M\ndump\nclick \"Alphabet\"/\"&Q\"\nkey Esc\ndump\n",
+                  kWithAlphabetBox);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 5u) << run.out;
@@ -53,9 +55,9 @@ TEST(AlphabetBox, ALetterSelectsItsFirstCardAndHandsTheKeyboardToDial) {
 }
 
 TEST(AlphabetBox, OpensAndClosesFromTheViewMenu) {
-    const RunResult run = RunOnBook({{"Ann", "1"}},
-                                    "menu \"View\" \"Alphabet Box\"\ndump\nclick @MainWndClass/33\n"
-                                    "menu \"View\" \"Alphabet Box\"\ndump\n");
+    const RunResult run =
+        RunOnBook({{"Ann", "1"}}, "menu \"View\" \"Alphabet Box\"\ndump\nclick @MainWndClass/33\n"
+                                  "menu \"View\" \"Alphabet Box\"\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -71,9 +73,10 @@ const json* FindWindowOf(const json& dump) {
 }
 
 TEST(FindWindow, SearchesAsTheUserTypesAndKeepsTheLastMatch) {
-    const RunResult run = RunOnBook(kS, "click @MainWndClass/6/10 60 9\nkey S\ndump\ntype \"m\"\ndump\n"
-                                        "type \"yx\"\ndump\nkey Backspace Backspace\ndump\nkey Backspace\ndump\n"
-                                        "key Enter\ndump\n");
+    const RunResult run =
+        RunOnBook(kS, "click @MainWndClass/6/10 60 9\nkey S\ndump\ntype \"m\"\ndump\n"
+                      "type \"yx\"\ndump\nkey Backspace Backspace\ndump\nkey Backspace\ndump\n"
+                      "key Enter\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 6u) << run.out;
@@ -109,7 +112,8 @@ class FindWindowCloses : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(FindWindowCloses, AndTheSelectionGoesOnFromTheMatch) {
     const CloseCase& c = GetParam();
-    const RunResult run = RunOnBook(kS, std::string("click @MainWndClass/6/10 60 9\nkey S\n") + c.input + "\ndump\n");
+    const RunResult run =
+        RunOnBook(kS, std::string("click @MainWndClass/6/10 60 9\nkey S\n") + c.input + "\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     EXPECT_EQ(FindWindowOf(dump), nullptr) << c.what;
@@ -121,13 +125,16 @@ INSTANTIATE_TEST_SUITE_P(FindWindow, FindWindowCloses,
                          ::testing::Values(CloseCase{"Down moves on", "key Down", 2},
                                            CloseCase{"Up moves back", "key Up", 0},
                                            CloseCase{"Esc", "key Esc", 1},
-                                           CloseCase{"a click outside", "click @MainWndClass/33", 1}));
+                                           CloseCase{"a click outside", "click @MainWndClass/33", 1},
+                                           CloseCase{"F1 for help", "key F1", 1},
+                                           CloseCase{"Alt for the menu", "key Alt+E", 1}));
 
 // The main window's bottom edge lies near the screen's: the box goes on the screen's bottom edge
 // rather than below it, and so does the find window under the card list.
 TEST(SearchWindows, StayOnTheScreenWhenTheMainWindowIsAtTheBottom) {
-    const RunResult run = RunOnBook(kS, "click @MainWndClass/6/10 60 9\nkey S\ndump\n",
-                                    std::string(kWithAlphabetBox) + "[Location]\nx=100\ny=500\nwidth=360\nheight=340\n");
+    const RunResult run =
+        RunOnBook(kS, "click @MainWndClass/6/10 60 9\nkey S\ndump\n",
+                  std::string(kWithAlphabetBox) + "[Location]\nx=100\ny=500\nwidth=360\nheight=340\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     const int screen_height = dump.at("screen").at(1);
@@ -140,6 +147,33 @@ TEST(SearchWindows, StayOnTheScreenWhenTheMainWindowIsAtTheBottom) {
     const json& list = ChildById(MainWindow(dump), 6);
     EXPECT_EQ(find->at("rect").at(0), list.at("rect").at(0).get<int>() + 30);
     EXPECT_EQ(find->at("rect").at(3), screen_height);
+}
+
+// All three open at once, as a user arranges them: the box below the main window, the find window
+// below the card list, 30 pixels in from each. The picture is written beside the tests to be looked at.
+TEST(SearchWindows, OpenBelowWhatTheyBelongTo) {
+    std::vector<TestCard> cards = kS;
+    cards[1].quick = cards[3].quick = true;
+    const fs::path shot = fs::path(ORV_TEST_BINARY_DIR) / "search-windows.png";
+    const RunResult run = RunOnBook(
+        cards, "click @MainWndClass/6/10 60 9\nkey S\ntype \"m\"\nscreenshot " + shot.string() + "\ndump\n",
+        "alphabet_box=1\nquick_list_box=1\n[Location]\nx=10\ny=10\nwidth=380\nheight=330\n"
+        "quick_list_x=400\nquick_list_y=10\nquick_list_width=230\nquick_list_height=200\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json dump = run.Dumps().at(0);
+    const json& main = MainWindow(dump);
+    const json& list = ChildById(main, 6);
+    const json* box = TopLevel(dump, "Alphabet");
+    const json* find = FindWindowOf(dump);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(box->at("rect").at(0), 40);
+    EXPECT_EQ(box->at("rect").at(1), 341);
+    EXPECT_EQ(find->at("rect").at(0), list.at("rect").at(0).get<int>() + 30);
+    EXPECT_EQ(find->at("rect").at(1), list.at("rect").at(3).get<int>() + 1);
+    EXPECT_EQ(find->at("rect").at(2).get<int>() - find->at("rect").at(0).get<int>(), 150);
+    EXPECT_EQ(SelectedLine(dump), "Smith,   3,   ");
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 } // namespace

@@ -42,12 +42,14 @@ std::vector<std::string> QuickNames(const json& dump) {
 
 TEST(QuickList, AddsInNameOrderAndSavesTheMarksWithTheBook) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", BookText({{"Cy", "3"}, {"Ann", "1"}, {"Bob", "2"}, {"Dee", "4"}}));
+    const fs::path book =
+        ws.WriteBook("book.ocf", BookText({{"Cy", "3"}, {"Ann", "1"}, {"Bob", "2"}, {"Dee", "4"}}));
     ws.WriteIni(kWithQuickList);
     // Lines: Ann, Bob, Cy, Dee. Cy, Ann and Bob go in, in that order.
-    const RunResult run = RunOrvcards(
-        ws, "dump\n" + ClickLine(2) + kAdd + ClickLine(0) + kAdd + ClickLine(1) + kAdd + "dump\n" + kSave + "dump\n",
-        {.args = {book.string()}});
+    const RunResult run = RunOrvcards(ws,
+                                      "dump\n" + ClickLine(2) + kAdd + ClickLine(0) + kAdd + ClickLine(1) +
+                                          kAdd + "dump\n" + kSave + "dump\n",
+                                      {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 3u) << run.out;
@@ -71,8 +73,8 @@ TEST(QuickList, RefusesAnEleventhCardAndANameAlreadyListed) {
     const RunResult run =
         RunOrvcards(ws,
                     ClickLine(10) + kAdd + "dump\nkey Enter\n" +
-                        "click \"Quick List\"/10 30 5\nclick \"Quick List\"/\"&Remove\"\n" + ClickLine(3) + kAdd +
-                        "dump\nkey Enter\n" + ClickLine(10) + kAdd + "dump\n",
+                        "click \"Quick List\"/10 30 5\nclick \"Quick List\"/\"&Remove\"\n" + ClickLine(3) +
+                        kAdd + "dump\nkey Enter\n" + ClickLine(10) + kAdd + "dump\n",
                     {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
@@ -91,7 +93,8 @@ TEST(QuickList, RefusesAnotherCardOfTheSameNameInAnotherCase) {
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann", "1"}, {"ANN", "2"}}));
     ws.WriteIni(kWithQuickList);
-    const RunResult run = RunOrvcards(ws, ClickLine(0) + kAdd + ClickLine(1) + kAdd + "dump\n", {.args = {book.string()}});
+    const RunResult run =
+        RunOrvcards(ws, ClickLine(0) + kAdd + ClickLine(1) + kAdd + "dump\n", {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     EXPECT_EQ(QuickNames(dump).size(), 1u);
@@ -102,19 +105,24 @@ TEST(QuickList, AClickedNameSelectsThatVeryCardAndDialDialsIt) {
     Workspace ws;
     // "Ann Bell" sorts before "Ann" in the card list and begins with the same text; Ann has no phone#,
     // so that Dial names the card it took, where Ann Bell's number would have been dialed.
-    const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann Bell", "555-0101"}, {"Ann", "", "", true}}));
+    const fs::path book =
+        ws.WriteBook("book.ocf", BookText({{"Ann Bell", "555-0101"}, {"Ann", "", "", true}}));
     ws.WriteIni(kWithQuickList);
-    const RunResult run = RunOrvcards(ws,
-                                      "click \"Quick List\"/10 30 5\ndump\nclick \"Quick List\"/\"&Dial\"\ndump\n"
-                                      "key Enter\ndblclick \"Quick List\"/10 30 5\ndump\n",
-                                      {.args = {book.string()}});
+    const RunResult run =
+        RunOrvcards(ws,
+                    "click \"Quick List\"/10 30 5\ndump\nclick \"Quick List\"/\"&Dial\"\ndump\n"
+                    "key Enter\ndblclick \"Quick List\"/10 30 5\ndump\n"
+                    "key Enter\nclick \"Quick List\"/10 30 5\nkey Enter\ndump\n",
+                    {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    ASSERT_EQ(dumps.size(), 4u) << run.out;
     EXPECT_EQ(ListTexts(dumps[0]).at(0), "Ann Bell,   555-0101,   ");
     EXPECT_EQ(ListSelection(dumps[0]), 1);
     EXPECT_EQ(MessageBoxText(dumps[1]), "Ann's phone number is unknown.");
     EXPECT_EQ(MessageBoxText(dumps[2]), "Ann's phone number is unknown.");
+    // Enter in the list is the default button's: Dial.
+    EXPECT_EQ(MessageBoxText(dumps[3]), "Ann's phone number is unknown.");
 }
 
 struct FlagCase {
@@ -130,7 +138,8 @@ TEST_P(ChangedFlag, IsSetByChangesToTheListOnly) {
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann", "1", "", true}, {"Bob", "2"}}));
     ws.WriteIni(kWithQuickList);
-    const RunResult run = RunOrvcards(ws, std::string(c.input) + "\n" + kSave + "dump\n", {.args = {book.string()}});
+    const RunResult run =
+        RunOrvcards(ws, std::string(c.input) + "\n" + kSave + "dump\n", {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     EXPECT_EQ(MessageBoxText(dump), c.after_save) << c.what;
@@ -141,17 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FlagCase{"add", "click @MainWndClass/6/10 60 27\nmenu \"Entry\" \"Add to Quick List\"", ""},
         FlagCase{"drop", "drag @MainWndClass/6/10 60 27 \"Quick List\"/10 30 40", ""},
-        FlagCase{"remove", "click \"Quick List\"/10 30 5\nclick \"Quick List\"/\"&Remove\"\nclick @MainWndClass/33", ""},
-        FlagCase{"close and open", "click \"Quick List\"/\"&Close\"\nmenu \"View\" \"Quick List\"\nclick @MainWndClass/33",
+        FlagCase{"remove",
+                 "click \"Quick List\"/10 30 5\nclick \"Quick List\"/\"&Remove\"\nclick @MainWndClass/33",
+                 ""},
+        FlagCase{"close and open",
+                 "click \"Quick List\"/\"&Close\"\nmenu \"View\" \"Quick List\"\nclick @MainWndClass/33",
                  "File did not change."},
-        FlagCase{"remove with nothing selected", "click \"Quick List\"/\"&Remove\"\nkey Enter\nclick @MainWndClass/33",
+        FlagCase{"remove with nothing selected",
+                 "click \"Quick List\"/\"&Remove\"\nkey Enter\nclick @MainWndClass/33",
                  "File did not change."}));
 
 TEST(QuickList, RemoveWithoutASelectionSaysSo) {
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann", "1", "", true}}));
     ws.WriteIni(kWithQuickList);
-    const RunResult run = RunOrvcards(ws, "click \"Quick List\"/\"&Remove\"\ndump\n", {.args = {book.string()}});
+    const RunResult run =
+        RunOrvcards(ws, "click \"Quick List\"/\"&Remove\"\ndump\n", {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     EXPECT_EQ(MessageBoxText(dump), "Select the entry you want to delete, first.");
@@ -160,9 +174,11 @@ TEST(QuickList, RemoveWithoutASelectionSaysSo) {
 
 TEST(QuickList, ADeletedCardLeavesIt) {
     Workspace ws;
-    const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann", "1", "", true}, {"Bob", "2", "", true}, {"Cy", "3"}}));
+    const fs::path book =
+        ws.WriteBook("book.ocf", BookText({{"Ann", "1", "", true}, {"Bob", "2", "", true}, {"Cy", "3"}}));
     ws.WriteIni(kWithQuickList);
-    const RunResult run = RunOrvcards(ws, ClickLine(0) + "key Delete\nkey Y\ndump\n", {.args = {book.string()}});
+    const RunResult run =
+        RunOrvcards(ws, ClickLine(0) + "key Delete\nkey Y\ndump\n", {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(QuickNames(run.Dumps().at(0)), std::vector<std::string>{"Bob"});
 }
@@ -177,17 +193,26 @@ TEST(QuickList, AddingNeedsTheWindowOpen) {
               "You have to open quick list window before adding entries to the quick list.");
 }
 
-int Left(const json& w) { return w.at("rect").at(0); }
-int Top(const json& w) { return w.at("rect").at(1); }
-int Right(const json& w) { return w.at("rect").at(2); }
-int Bottom(const json& w) { return w.at("rect").at(3); }
+int Left(const json& w) {
+    return w.at("rect").at(0);
+}
+int Top(const json& w) {
+    return w.at("rect").at(1);
+}
+int Right(const json& w) {
+    return w.at("rect").at(2);
+}
+int Bottom(const json& w) {
+    return w.at("rect").at(3);
+}
 
 TEST(QuickList, ComesBackWhereTheUserLeftIt) {
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann", "1"}}));
     const auto open_and_close = [&](const std::string& location) {
         ws.WriteIni(std::string(kWithQuickList) + "[Location]\n" + location);
-        const RunResult run = RunOrvcards(ws, "dump\nclick \"Quick List\"/\"&Close\"\n", {.args = {book.string()}});
+        const RunResult run =
+            RunOrvcards(ws, "dump\nclick \"Quick List\"/\"&Close\"\n", {.args = {book.string()}});
         EXPECT_EQ(run.status, 0) << run.err;
         return run.Dumps().at(0);
     };
@@ -195,7 +220,8 @@ TEST(QuickList, ComesBackWhereTheUserLeftIt) {
     const json first = open_and_close("");
     const json& at_template = QuickList(first);
     EXPECT_EQ(ws.Ini("Location", "quick_list_x"), std::to_string(Left(at_template)));
-    EXPECT_EQ(ws.Ini("Location", "quick_list_height"), std::to_string(Bottom(at_template) - Top(at_template)));
+    EXPECT_EQ(ws.Ini("Location", "quick_list_height"),
+              std::to_string(Bottom(at_template) - Top(at_template)));
     EXPECT_EQ(QuickList(open_and_close("quick_list_x=-1000\n")).at("rect"), at_template.at("rect"));
 
     const json second =

@@ -12,7 +12,7 @@ namespace orvcards_test {
 struct TestCard {
     std::string name;
     std::string phone;
-    std::string notes; // "" for none; lines end with "\n"
+    std::string notes;  // "" for none; lines end with "\n"
     bool quick = false; // marked for the quick list
 };
 
