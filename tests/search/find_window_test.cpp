@@ -24,16 +24,15 @@ RunResult RunOnBook(const std::vector<TestCard>& cards, const std::string& scrip
 constexpr char kWithAlphabetBox[] = "alphabet_box=1\n";
 
 TEST(AlphabetBox, ALetterSelectsItsFirstCardAndHandsTheKeyboardToDial) {
-    // Q has no card: its button changes nothing and the keyboard stays in the box, so that the key M
-    // then presses the M button.
-    const RunResult run =
-        RunOnBook({{"Ann", "1"}, {"Mary", "2"}, {"mike", "3"}},
-                  "dump\nclick \"Alphabet\"/\"&M\"\ndump\nclick @MainWndClass/6/10 60 9\n"
-                  "click \"Alphabet\"/\"&Q\"\ndump\nkey M\ndump\nclick \"Alphabet\"/\"&Q\"\nkey Esc\ndump\n",
-                  kWithAlphabetBox);
+    // Mary and mike both begin with M: the first in list order is taken. Q has no card: its button
+    // changes nothing, not even the keyboard's place.
+    const RunResult run = RunOnBook({{"Ann", "1"}, {"Mary", "2"}, {"mike", "3"}},
+                                    "dump\nclick \"Alphabet\"/\"&M\"\ndump\nclick @MainWndClass/6/10 60 9\n"
+                                    "click \"Alphabet\"/\"&Q\"\ndump\nkey Esc\ndump\n",
+                                    kWithAlphabetBox);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 5u) << run.out;
+    ASSERT_EQ(dumps.size(), 4u) << run.out;
     EXPECT_TRUE(ViewItemChecked(dumps[0], "&Alphabet Box"));
 
     EXPECT_EQ(ListSelection(dumps[1]), 1);
@@ -46,13 +45,34 @@ TEST(AlphabetBox, ALetterSelectsItsFirstCardAndHandsTheKeyboardToDial) {
     EXPECT_EQ(MessageBarText(dumps[2]), "Select letter and press <Spacebar> to search for entry");
     EXPECT_EQ(MessageBoxText(dumps[2]), "");
 
-    EXPECT_EQ(ListSelection(dumps[3]), 1);
-    EXPECT_TRUE(FocusOnDialButton(dumps[3]));
-
     // Esc closes the box while it has the keyboard.
-    EXPECT_EQ(TopLevel(dumps[4], "Alphabet"), nullptr);
-    EXPECT_FALSE(ViewItemChecked(dumps[4], "&Alphabet Box"));
+    EXPECT_EQ(TopLevel(dumps[3], "Alphabet"), nullptr);
+    EXPECT_FALSE(ViewItemChecked(dumps[3], "&Alphabet Box"));
 }
+
+struct BoxKeyCase {
+    const char* what;
+    const char* keys; // with the keyboard on the Q button, which finds no card
+    int selected;
+};
+
+class AlphabetBoxKeys : public ::testing::TestWithParam<BoxKeyCase> {};
+
+TEST_P(AlphabetBoxKeys, PressALetterButton) {
+    const BoxKeyCase& c = GetParam();
+    const RunResult run =
+        RunOnBook({{"Ann", "1"}, {"Rob", "2"}, {"Sue", "3"}, {"Ted", "4"}},
+                  std::string("click \"Alphabet\"/\"&Q\"\n") + c.keys + "\ndump\n", kWithAlphabetBox);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json dump = run.Dumps().at(0);
+    EXPECT_EQ(ListSelection(dump), c.selected) << c.what;
+    EXPECT_TRUE(FocusOnDialButton(dump)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(AlphabetBox, AlphabetBoxKeys,
+                         ::testing::Values(BoxKeyCase{"a letter key", "key T", 3},
+                                           BoxKeyCase{"Space on the next button", "key Tab\nkey Space", 1},
+                                           BoxKeyCase{"Enter two buttons on", "key Tab Tab\nkey Enter", 2}));
 
 TEST(AlphabetBox, OpensAndClosesFromTheViewMenu) {
     const RunResult run =
