@@ -42,6 +42,7 @@ constexpr int FindUpperCased(std::string_view text, std::string_view upper) {
 // A card without digits never matches; a search without digits matches any card that has some.
 constexpr bool PhoneDigitsMatch(std::string_view card_digits, std::string_view search_digits) {
     if (card_digits.empty()) return false;
-    const std::size_t n = card_digits.size() < search_digits.size() ? card_digits.size() : search_digits.size();
+    const std::size_t n =
+        card_digits.size() < search_digits.size() ? card_digits.size() : search_digits.size();
     return card_digits.substr(0, n) == search_digits.substr(0, n);
 }

@@ -6,6 +6,7 @@
 
 #include "cardlist/card_list.h"
 #include "search/placement.h"
+#include "shell/helpers.h"
 #include "shell/program.h"
 
 namespace {
@@ -18,16 +19,6 @@ WNDPROC g_edit_class_proc = nullptr;   // its own procedure, which the subclass 
 FARPROC g_subclass_instance = nullptr; // the callable instance of EDITSUBCLASSWNDPROC
 bool g_closing = false;                // the close is under way: it is not asked for twice
 
-int OemFontHeight(HWND hwnd, HFONT font) {
-    const HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return tm.tmHeight;
-}
-
 // Selects the first card whose line begins with the text, from the top of the list. The text is read
 // into a buffer of its own, as the card list draws its lines with the shared one.
 void SearchText() {
@@ -39,7 +30,7 @@ void SearchText() {
 LRESULT Create(HWND hwnd) {
     g_closing = false;
     const HFONT font = static_cast<HFONT>(GetStockObject(OEM_FIXED_FONT));
-    const int h = OemFontHeight(hwnd, font);
+    const int h = FontMetrics(hwnd, font).tmHeight;
 
     // Just below the card list, 30 pixels in, or on the screen's bottom edge.
     const int height = 2 * GetSystemMetrics(SM_CYDLGFRAME) + h + 13;

@@ -66,12 +66,7 @@ void Destroy(HWND window) {
     if (g_font) DeleteObject(g_font);
     g_font = 0;
     g_windows.quick_list = 0;
-    RECT r;
-    GetWindowRect(window, &r);
-    WriteSettingInt("Location", "quick_list_x", r.left);
-    WriteSettingInt("Location", "quick_list_y", r.top);
-    WriteSettingInt("Location", "quick_list_width", r.right - r.left);
-    WriteSettingInt("Location", "quick_list_height", r.bottom - r.top);
+    WriteWindowPlace(window, "quick_list_");
 }
 
 // The current font stays when no new one can be made.

@@ -83,6 +83,16 @@ void EndWait(HCURSOR previous) {
     ReleaseCapture();
 }
 
+TEXTMETRIC FontMetrics(HWND window, HFONT font) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return tm;
+}
+
 BOOL DefaultDialogHandling(HWND, UINT message, WPARAM, LPARAM lparam) {
     switch (message) {
     case WM_SYSCOLORCHANGE: Ctl3dColorChange(); return FALSE;

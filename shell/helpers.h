@@ -26,6 +26,9 @@ int RunModalDialog(HWND owner, LPCSTR template_name, DLGPROC proc, LPARAM param 
 HCURSOR BeginWait(HWND window);
 void EndWait(HCURSOR previous);
 
+// The metrics of a font as a window's display context makes it.
+TEXTMETRIC FontMetrics(HWND window, HFONT font);
+
 // The shared default handling: TRUE when the message was handled. System colour changes go to the
 // 3-D controls library (and still answer FALSE, so the caller's own handling runs); the library's
 // border query is answered "no border".

@@ -83,3 +83,6 @@ void SetMessageBarText(LPCSTR text);
 
 // Writes an integer key of the settings file as decimal text.
 void WriteSettingInt(LPCSTR section, LPCSTR key, int value);
+// Writes a window's rectangle to the Location keys `prefix` followed by "x", "y", "width" and
+// "height": the left and top edges and the outer size, in screen pixels.
+void WriteWindowPlace(HWND window, LPCSTR prefix);
