@@ -126,6 +126,7 @@ struct CloseCase {
     const char* what;
     const char* input; // after S has found Sam on line 1
     int selected;
+    const char* then; // the class of a top-level window the key brings up, nullptr for none
 };
 
 class FindWindowCloses : public ::testing::TestWithParam<CloseCase> {};
@@ -139,15 +140,19 @@ TEST_P(FindWindowCloses, AndTheSelectionGoesOnFromTheMatch) {
     EXPECT_EQ(FindWindowOf(dump), nullptr) << c.what;
     EXPECT_EQ(ListSelection(dump), c.selected) << c.what;
     EXPECT_EQ(MessageBoxText(dump), "") << c.what;
+    if (c.then) {
+        EXPECT_NE(FindWindow(dump.at("windows"), "class", c.then), nullptr) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FindWindow, FindWindowCloses,
-                         ::testing::Values(CloseCase{"Down moves on", "key Down", 2},
-                                           CloseCase{"Up moves back", "key Up", 0},
-                                           CloseCase{"Esc", "key Esc", 1},
-                                           CloseCase{"a click outside", "click @MainWndClass/33", 1},
-                                           CloseCase{"F1 for help", "key F1", 1},
-                                           CloseCase{"Alt for the menu", "key Alt+E", 1}));
+                         ::testing::Values(CloseCase{"Down moves on", "key Down", 2, nullptr},
+                                           CloseCase{"Up moves back", "key Up", 0, nullptr},
+                                           CloseCase{"Esc", "key Esc", 1, nullptr},
+                                           CloseCase{"a click outside", "click @MainWndClass/33", 1, nullptr},
+                                           // The main window takes these keys on.
+                                           CloseCase{"F1 for help", "key F1", 1, "HelpViewer"},
+                                           CloseCase{"Alt for the menu", "key Alt+E", 1, "#32768"}));
 
 // The main window's bottom edge lies near the screen's: the box goes on the screen's bottom edge
 // rather than below it, and so does the find window under the card list.
