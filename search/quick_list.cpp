@@ -66,7 +66,7 @@ void Destroy(HWND window) {
     if (g_font) DeleteObject(g_font);
     g_font = 0;
     g_windows.quick_list = 0;
-    WriteWindowPlace(window, "quick_list_");
+    WriteWindowPlace(window, {"quick_list_x", "quick_list_y", "quick_list_width", "quick_list_height"});
 }
 
 // The current font stays when no new one can be made.

@@ -92,6 +92,6 @@ void WriteMainWindowPlace(HWND main) {
         WriteSettingInt("Location", "state", SW_SHOWMAXIMIZED);
         return;
     }
-    WriteWindowPlace(main, "");
+    WriteWindowPlace(main, {"x", "y", "width", "height"});
     WriteSettingInt("Location", "state", SW_SHOW);
 }
