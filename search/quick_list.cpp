@@ -5,14 +5,11 @@
 
 #include "cardlist/card_list.h"
 #include "cardlist/display.h"
-#include "search/placement.h"
 #include "shell/helpers.h"
 #include "shell/program.h"
 #include "store/card_store.h"
 
 #include <cstdio>
-#include <cstring>
-#include <strings.h>
 
 namespace {
 
@@ -160,27 +157,6 @@ BOOL QuickListCommand(HWND window, WPARAM id, LPARAM lparam) {
     }
 }
 
-// ---- Resizing ----
-
-bool IsListBox(HWND child) {
-    char name[16];
-    GetClassName(child, name, sizeof name);
-    return ::strcasecmp(name, "listbox") == 0;
-}
-
-void Resize(HWND window, int width, int height) {
-    const int dh = height - (g_previous_client.bottom - g_previous_client.top);
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(child, &r);
-        MapWindowPoints(0, window, reinterpret_cast<POINT*>(&r), 2);
-        const RECT placed = IsListBox(child) ? StretchedList(r, width, dh) : MovedWithBottom(r, dh);
-        MoveWindow(child, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
-                   TRUE);
-    }
-    g_previous_client = RECT{0, 0, width, height};
-}
-
 } // namespace
 
 BOOL CALLBACK QUICKLISTDLGPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -194,7 +170,7 @@ BOOL CALLBACK QUICKLISTDLGPROC(HWND window, UINT message, WPARAM wparam, LPARAM 
     case WM_SIZE:
         // Minimized, the window has no client area to lay its children out in.
         if (wparam == SIZE_MINIMIZED) return FALSE;
-        Resize(window, LOWORD(lparam), HIWORD(lparam));
+        FollowResize(window, &g_previous_client, LOWORD(lparam), HIWORD(lparam), "listbox");
         return Answer(window, 1);
     case WM_GETMINMAXINFO:
         reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = POINT{kMinTrackSize, kMinTrackSize};
