@@ -153,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"remove",
                  "click \"Quick List\"/10 30 5\nclick \"Quick List\"/\"&Remove\"\nclick @MainWndClass/33",
                  ""},
-        FlagCase{"close and open",
-                 "click \"Quick List\"/\"&Close\"\nmenu \"View\" \"Quick List\"\nclick @MainWndClass/33",
-                 "File did not change."},
+        FlagCase{
+            "close and open",
+            "click \"Quick List\"/10 30 5\nkey Esc\nmenu \"View\" \"Quick List\"\nclick @MainWndClass/33",
+            "File did not change."},
         FlagCase{"remove with nothing selected",
                  "click \"Quick List\"/\"&Remove\"\nkey Enter\nclick @MainWndClass/33",
                  "File did not change."}));
@@ -172,15 +173,19 @@ TEST(QuickList, RemoveWithoutASelectionSaysSo) {
     EXPECT_EQ(QuickNames(dump), std::vector<std::string>{"Ann"});
 }
 
-TEST(QuickList, ADeletedCardLeavesIt) {
+TEST(QuickList, ADeletedCardOrAClosedBookLeavesIt) {
     Workspace ws;
     const fs::path book =
         ws.WriteBook("book.ocf", BookText({{"Ann", "1", "", true}, {"Bob", "2", "", true}, {"Cy", "3"}}));
     ws.WriteIni(kWithQuickList);
     const RunResult run =
-        RunOrvcards(ws, ClickLine(0) + "key Delete\nkey Y\ndump\n", {.args = {book.string()}});
+        RunOrvcards(ws, ClickLine(0) + "key Delete\nkey Y\ndump\nmenu \"File\" \"New\"\nkey N\ndump\n",
+                    {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(QuickNames(run.Dumps().at(0)), std::vector<std::string>{"Bob"});
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_EQ(QuickNames(dumps[0]), std::vector<std::string>{"Bob"});
+    EXPECT_EQ(QuickNames(dumps[1]), std::vector<std::string>{});
 }
 
 TEST(QuickList, AddingNeedsTheWindowOpen) {
@@ -212,9 +217,12 @@ TEST(QuickList, ComesBackWhereTheUserLeftIt) {
     const auto open_and_close = [&](const std::string& location) {
         ws.WriteIni(std::string(kWithQuickList) + "[Location]\n" + location);
         const RunResult run =
-            RunOrvcards(ws, "dump\nclick \"Quick List\"/\"&Close\"\n", {.args = {book.string()}});
+            RunOrvcards(ws, "dump\nclick \"Quick List\"/\"&Close\"\ndump\n", {.args = {book.string()}});
         EXPECT_EQ(run.status, 0) << run.err;
-        return run.Dumps().at(0);
+        const auto dumps = run.Dumps();
+        EXPECT_EQ(TopLevel(dumps.at(1), "Quick List"), nullptr);
+        EXPECT_FALSE(ViewItemChecked(dumps.at(1), "&Quick List"));
+        return dumps.at(0);
     };
     // No stored place, or the mark of none: the template's place and size.
     const json first = open_and_close("");
