@@ -27,6 +27,8 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool desktop = false; // the whole screen in one desktop window rather than each window its own
+    bool screen_given = false;
     std::string config;
     std::string script;
     int width = 1024;
@@ -43,11 +45,15 @@ const char* Name(const char* argv0) {
 void Usage(FILE* out, const char* name) {
     std::fprintf(
         out,
-        "usage: %s [--headless] [--config DIR] [--script FILE] [--screen WxH] [--scale N] [ARGUMENTS...]\n"
+        "usage: %s [--headless | --desktop] [--config DIR] [--script FILE] [--screen WxH] [--scale N]\n"
+        "       [ARGUMENTS...]\n"
         "  --headless      run without a display (a virtual screen and clock)\n"
+        "  --desktop       show the whole screen in one window of the desktop, with its own desktop\n"
+        "                  and icons (without it, each window of the program is a window of the desktop)\n"
         "  --config DIR    the Windows directory with WIN.INI (default ~/.config/orvcards)\n"
         "  --script FILE   play the commands of FILE ('-': standard input) as the user\n"
-        "  --screen WxH    the size of the virtual screen (default 1024x768)\n"
+        "  --screen WxH    the size of the virtual screen (default 1024x768); with a display, implies\n"
+        "                  --desktop\n"
         "  --scale N       host pixels per screen pixel (default from the display)\n"
         "  --help, --version\n"
         "What follows the options is the program's command line.\n",
@@ -89,6 +95,8 @@ int Parse(int argc, char** argv, Options& o) {
         }
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--desktop") {
+            o.desktop = true;
         } else if (a == "--config") {
             const char* v = value("--config");
             if (!v) return 3;
@@ -104,6 +112,7 @@ int Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "%s: --screen wants WIDTHxHEIGHT, such as 1024x768\n", name);
                 return 3;
             }
+            o.screen_given = true;
         } else if (a == "--scale") {
             const char* v = value("--scale");
             if (!v) return 3;
@@ -121,6 +130,10 @@ int Parse(int argc, char** argv, Options& o) {
         } else {
             break; // the program's command line begins here
         }
+    }
+    if (o.headless && o.desktop) {
+        std::fprintf(stderr, "%s: --headless and --desktop do not go together\n", name);
+        return 3;
     }
     // The arguments are the host's text, and mostly file names: they reach the program in its code
     // page, a character it lacks written as the file names' escape, so that a name passed here opens.
@@ -147,7 +160,10 @@ bool StartHost(const Options& o, const char* name) {
     } else {
         h = sdl::MakeSdlHost();
     }
-    if (!h || !h->start(host::Options{o.width, o.height, o.scale})) return false;
+    // A screen of a size of its own can only be the one in a desktop window: native windows share the
+    // desktop's work area.
+    const bool native = !o.desktop && !o.screen_given;
+    if (!h || !h->start(host::Options{o.width, o.height, o.scale, native})) return false;
     host::Install(std::move(h));
     return true;
 }
