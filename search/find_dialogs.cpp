@@ -7,6 +7,7 @@
 #include "cardlist/card_list.h"
 #include "cardlist/line_text.h"
 #include "dialing/phone_digits.h"
+#include "editing/notes_window.h"
 #include "search/find_rules.h"
 #include "shell/helpers.h"
 #include "shell/program.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kTextField = 11;
 constexpr int kLabel = -1;
-// The notes window's field (NOTES_DIALOG), where a notes find is highlighted.
-constexpr int kNotesField = 15;
 
 // The longest text a search remembers, with its terminator: a phone# search holds as much as a
 // phone#, the others more than a line of notes usually does.
@@ -194,7 +193,7 @@ void ShowInNotes(int line, int offset, int length) {
     if (SendMessage(g_card_list_box, LB_GETCURSEL, 0, 0) != line) return;
     SendMessage(g_windows.main, WM_COMMAND, kCmdNotes, 0);
     if (g_windows.notes)
-        SendDlgItemMessage(g_windows.notes, kNotesField, EM_SETSEL, 0, MAKELPARAM(offset, offset + length));
+        SendDlgItemMessage(g_windows.notes, kNotesTextId, EM_SETSEL, 0, MAKELPARAM(offset, offset + length));
 }
 
 void Search(const FindKind& kind, HWND dialog) {

@@ -203,5 +203,30 @@ TEST(FindDialogs, WithNoCardsSayThereIsNothingToSearch) {
     }
 }
 
+TEST(FindDialogs, ANotesFindShowsTheCardsNotesWithTheFindHighlighted) {
+    // Bob's find opens the notes window; Ann's then switches it to Ann. Cy has no notes to search.
+    const RunResult run =
+        RunOnBook({{"Ann", "1", "Call after six"}, {"Bob", "2", "Has a dog\nCalls on Sunday"}, {"Cy", "3"}},
+                  Search(kByNotes, "calls") + "click @MainWndClass/33\n" + Search(kByNotes, "CALL"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    struct Shown {
+        const char* caption;
+        const char* notes;
+        int start, end;
+    };
+    const Shown shown[] = {{"Notes for Bob", "Has a dog\r\nCalls on Sunday", 11, 16},
+                           {"Notes for Ann", "Call after six", 0, 4}};
+    for (int i = 0; i < 2; ++i) {
+        const json* notes = TopLevel(dumps[i], shown[i].caption);
+        ASSERT_NE(notes, nullptr) << dumps[i].dump();
+        const json& field = ChildById(*notes, 15);
+        EXPECT_EQ(field.at("text"), shown[i].notes);
+        EXPECT_EQ(field.at("sel"), json::array({shown[i].start, shown[i].end}));
+        EXPECT_EQ(MessageBarText(dumps[i]), "Notes found");
+    }
+}
+
 } // namespace
 } // namespace orvcards_test

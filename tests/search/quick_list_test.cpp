@@ -188,6 +188,20 @@ TEST(QuickList, ADeletedCardOrAClosedBookLeavesIt) {
     EXPECT_EQ(QuickNames(dumps[1]), std::vector<std::string>{});
 }
 
+TEST(QuickList, ARenamedCardMovesToItsPlaceInNameOrder) {
+    Workspace ws;
+    const fs::path book =
+        ws.WriteBook("book.ocf", BookText({{"Ann", "1", "", true}, {"Bob", "2", "", true}, {"Cy", "3"}}));
+    ws.WriteIni(kWithQuickList);
+    const RunResult run = RunOrvcards(
+        ws,
+        ClickLine(0) + "menu \"Entry\" \"Edit...\"\nclick active/10\nkey End Backspace Backspace Backspace\n"
+                       "type \"Zoe\"\nkey Enter\ndump\n",
+        {.args = {book.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QuickNames(run.Dumps().at(0)), (std::vector<std::string>{"Bob", "Zoe"}));
+}
+
 TEST(QuickList, AddingNeedsTheWindowOpen) {
     Workspace ws;
     const fs::path book = ws.WriteBook("book.ocf", BookText({{"Ann", "1"}}));
