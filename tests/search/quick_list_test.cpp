@@ -1,9 +1,12 @@
 // The quick list driven through the program: adding by command and by drop, the full list and the
 // names already listed, Remove, the card a click selects and Dial dials, the marks saved with the
 // book and the changed flag, the refill after a delete, and the window's stored place.
+#include "modem_simulator.h"
 #include "search_run.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace orvcards_test {
 namespace {
@@ -123,6 +126,25 @@ TEST(QuickList, AClickedNameSelectsThatVeryCardAndDialDialsIt) {
     EXPECT_EQ(MessageBoxText(dumps[2]), "Ann's phone number is unknown.");
     // Enter in the list is the default button's: Dial.
     EXPECT_EQ(MessageBoxText(dumps[3]), "Ann's phone number is unknown.");
+}
+
+// The same with a modem on COM2: the number it gets is the clicked card's.
+TEST(QuickList, DialDialsTheClickedCardsNumber) {
+    orv::test::ModemSimulator modem;
+    modem.Answer("ATD*", orv::test::ModemReply::Silence());
+    modem.Answer("AT*", orv::test::ModemReply::Result("OK"));
+    Workspace ws;
+    std::ofstream(ws.config() / "WIN.INI") << "[ports]\nCOM2=" << modem.device() << "\n";
+    const fs::path book =
+        ws.WriteBook("book.ocf", BookText({{"Ann Bell", "555-0101"}, {"Ann", "555-0199", "", true}}));
+    ws.WriteIni(kWithQuickList);
+    const RunResult run = RunOrvcards(ws,
+                                      "click \"Quick List\"/10 30 5\nclick \"Quick List\"/\"&Dial\"\n"
+                                      "wait \"Orvane Contalo\"/\"Dialing  555-0199...\"\n",
+                                      {.args = {book.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(modem.WaitForReceived("atdt5550199\r")) << modem.Received();
+    EXPECT_EQ(modem.Received(), "ATQ0V1E0X4S0=0\ratdt5550199\r");
 }
 
 struct FlagCase {
