@@ -158,5 +158,29 @@ dump
     EXPECT_EQ(MessageBoxText(dumps[2]), "Are you sure you want to delete entry with Ito, Kenji?");
 }
 
+// Edit takes the dropped card, not the one the list had selected before the drag: the card entry
+// dialog comes up on Ito, and OK keeps what it shows.
+TEST(CardList, ACardDroppedOnEditOpensTheCardEntryDialogOnIt) {
+    Workspace ws;
+    const fs::path book = ws.WriteBook("book.ocf", "Ann\n555-0101\nhome\n\nIto, Kenji\n555-0199\nwork\n\n");
+    ws.WriteIni(kNotFirstRun);
+    const RunResult run = RunOrvcards(ws, R"(click @MainWndClass/6/10 60 9
+drag @MainWndClass/6/10 60 27 @MainWndClass/2 25 25
+dump
+key Enter
+dump
+)",
+                                      {.args = {book.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    const json& dialog = TopLevelWithText(dumps[0], "Editing Entry");
+    EXPECT_EQ(ChildById(dialog, 10).at("text"), "Ito, Kenji");
+    EXPECT_EQ(ChildById(dialog, 11).at("text"), "555-0199");
+    EXPECT_EQ(FindWindow(dumps[1].at("windows"), "text", "Editing Entry"), nullptr);
+    EXPECT_EQ(ListTexts(dumps[1]), ListTexts(dumps[0]));
+    EXPECT_EQ(ListSelection(dumps[1]), 1);
+}
+
 } // namespace
 } // namespace orvcards_test
