@@ -183,7 +183,7 @@ TEST(SearchWindows, OpenBelowWhatTheyBelongTo) {
     const RunResult run = RunOnBook(
         cards, "click @MainWndClass/6/10 60 9\nkey S\ntype \"m\"\nscreenshot " + shot.string() + "\ndump\n",
         "alphabet_box=1\nquick_list_box=1\n[Location]\nx=10\ny=10\nwidth=380\nheight=330\n"
-        "quick_list_x=400\nquick_list_y=10\nquick_list_width=230\nquick_list_height=200\n");
+        "quick_list_x=400\nquick_list_y=10\nquick_list_width=246\nquick_list_height=200\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const json dump = run.Dumps().at(0);
     const json& main = MainWindow(dump);
