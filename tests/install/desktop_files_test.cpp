@@ -89,4 +89,31 @@ TEST(ManualPage, FormatsCleanlyAndNamesEveryOptionOfTheProgram) {
         EXPECT_NE(text.find("\\-\\-" + o.substr(2)), std::string::npos) << o << " is not in orvcards.1";
 }
 
+// Every variable of the environment that the program's code reads is in the page's ENVIRONMENT (the
+// ORV_ switches are the developers' own, for tests and benchmarks).
+TEST(ManualPage, NamesEveryVariableOfTheEnvironmentTheProgramReads) {
+    const std::string text = orv::test::ReadFileBytes(kDesktop / "orvcards.1");
+    const std::size_t section = text.find(".SH ENVIRONMENT");
+    ASSERT_NE(section, std::string::npos);
+    const std::string environment = text.substr(section, text.find(".SH ", section + 1) - section);
+    const std::regex read("getenv\\(\"([A-Z_]+)\"\\)");
+    std::set<std::string> names;
+    for (const char* folder : {"platform", "shell", "store", "cardlist", "editing", "search", "dialing",
+                               "printing", "help", "controls", "orvcards"})
+        for (const fs::directory_entry& e :
+             fs::recursive_directory_iterator(fs::path(ORV_TEST_SOURCE_DIR) / folder)) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            const std::string code = orv::test::ReadFileBytes(e.path());
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), read); it != std::sregex_iterator();
+                 ++it)
+                names.insert((*it)[1]);
+        }
+    ASSERT_TRUE(names.count("XDG_CONFIG_HOME")) << "the search of the code found nothing";
+    for (const std::string& name : names) {
+        if (name.starts_with("ORV_")) continue;
+        EXPECT_TRUE(std::regex_search(environment, std::regex("(^|[^A-Z_])" + name + "([^A-Z_]|$)")))
+            << name << " is read by the program but not in the ENVIRONMENT of orvcards.1";
+    }
+}
+
 } // namespace
