@@ -139,15 +139,16 @@ bool LiveProgram::Send(const std::string& lines) {
            ::write(in_, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
 }
 
-std::optional<nlohmann::json> LiveProgram::Dump(int timeout_ms) {
+std::optional<nlohmann::json> LiveProgram::Dump(const std::string& lines, int timeout_ms) {
     if (status_ || hung_) return std::nullopt;
     const std::string mark = "live-program-mark " + std::to_string(++marks_);
-    const std::string all = "dump\necho " + mark + "\n";
-    std::vector<std::string> lines;
+    // In one write: the program reads its script only when idle, each read a wait of its own.
+    const std::string all = lines + "dump\necho " + mark + "\n";
+    std::vector<std::string> printed;
     if (::write(in_, all.data(), all.size()) != static_cast<ssize_t>(all.size()) ||
-        !ReadUntil(mark, timeout_ms, &lines))
+        !ReadUntil(mark, timeout_ms, &printed))
         return std::nullopt;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    for (auto line = printed.rbegin(); line != printed.rend(); ++line)
         if (!line->empty() && line->front() == '{') return nlohmann::json::parse(*line);
     return std::nullopt;
 }

@@ -34,8 +34,8 @@ public:
     bool Run(const std::string& lines, int timeout_ms = 60000);
     // Sends script lines without waiting for them: false when the program has ended.
     bool Send(const std::string& lines);
-    // What the screen shows now; nothing when the program ended or hung.
-    std::optional<nlohmann::json> Dump(int timeout_ms = 60000);
+    // What the screen shows now, after running `lines` first; nothing when the program ended or hung.
+    std::optional<nlohmann::json> Dump(const std::string& lines = "", int timeout_ms = 60000);
     // Everything the program printed so far, but its dumps and the lines the synchronisation added.
     const std::string& output() const { return output_; }
     std::string Errors() const; // its standard error so far
