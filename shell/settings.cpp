@@ -46,18 +46,13 @@ void ReadButtonSettings() {
 
 constexpr int kDefaultMainSize = 360;
 
-// A stored place the user could not see or reach (a file edited by hand, a screen smaller than the
-// last one) would hide the program: a size too small to hold the window's frame takes the default,
-// and a window wholly off the screen lets the system place it.
+// A main window place that would hide the program: a size smaller than a caption's height takes the
+// default, and a window wholly off the screen lets the system place it.
 void KeepOnScreen(MainWindowPlace& place) {
-    if (place.width < GetSystemMetrics(SM_CXMIN)) place.width = kDefaultMainSize;
-    if (place.height < GetSystemMetrics(SM_CYMIN)) place.height = kDefaultMainSize;
+    if (place.width < GetSystemMetrics(SM_CYCAPTION)) place.width = kDefaultMainSize;
+    if (place.height < GetSystemMetrics(SM_CYCAPTION)) place.height = kDefaultMainSize;
     if (place.x == CW_USEDEFAULT || place.y == CW_USEDEFAULT) return;
-    const long right = static_cast<long>(place.x) + place.width,
-               bottom = static_cast<long>(place.y) + place.height;
-    if (right <= 0 || bottom <= 0 || place.x >= GetSystemMetrics(SM_CXSCREEN) ||
-        place.y >= GetSystemMetrics(SM_CYSCREEN))
-        place.x = place.y = CW_USEDEFAULT;
+    if (!PlaceCanBeSeen(place.x, place.y, place.width, place.height)) place.x = place.y = CW_USEDEFAULT;
 }
 
 } // namespace

@@ -14,6 +14,7 @@ constexpr int kCancel = 2;
 constexpr int kExit = 100;   // File > Exit: the session's end closes the program itself
 constexpr int kPrintAll = 8; // a thousand cards to print: rarely
 constexpr char kMainClass[] = "MainWndClass";
+constexpr char kPopupMenuClass[] = "#32768";
 
 bool SameClass(const json& a, const json& b) {
     return strcasecmp(a.at("class").get<std::string>().c_str(), b.at("class").get<std::string>().c_str()) ==
@@ -131,6 +132,9 @@ std::string RandomText(std::mt19937& rng) {
 
 // A menu item of the active window that can be chosen, as "menu" takes it; "" when there is none.
 std::string RandomMenuChoice(const json& dump, std::mt19937& rng) {
+    // With a menu open (Alt, F10, a click on the bar) a choice from the bar would first close it.
+    for (const json* w : VisibleTopLevel(dump))
+        if (w->at("class") == kPopupMenuClass) return "";
     const json* active = nullptr;
     for (const json& w : dump.at("windows"))
         if (w.at("hwnd") == dump.at("active")) active = &w;

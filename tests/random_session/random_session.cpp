@@ -66,8 +66,10 @@ Result Play(const Options& options) {
     Result result;
     const Workspace ws(options.folder);
     orv::test::ModemSimulator modem;
-    modem.Answer("ATD*", ModemReply::Silence()); // the user stops the dial, or picks up
-    modem.Answer("*", ModemReply::Result("OK"));
+    // A modem that never answers: an answer comes in real time, between a look at the screen and the
+    // action chosen by it, and could end the dial dialog the action was meant for. The user stops
+    // each dial (Cancel, then Kill).
+    modem.Answer("*", ModemReply::Silence());
     ws.WriteSettings(modem.device());
     if (!orv::test::FillBook(options.cards, 0) || SaveBookFile(ws.book.c_str()) != 1) {
         result.trouble = "cannot make the book";

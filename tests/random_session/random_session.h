@@ -1,7 +1,7 @@
 // A user who clicks at random: a seeded generator of automation script lines that plays keys, clicks
 // and double clicks at random points of the visible windows, drags, menu choices, typing and the
 // passing of time, each chosen by what the screen shows at that moment; and the session that plays
-// it on orvcards with a 1,000-card book, a scripted modem on every port and a printer that writes PDF
+// it on orvcards with a 1,000-card book, a silent modem on every port and a printer that writes PDF
 // files into the session's own folder, and ends by closing everything and saving.
 //
 // The file dialogs are only ever cancelled: confirmed at random, they would let random names and
