@@ -15,6 +15,7 @@ constexpr int kExit = 100;   // File > Exit: the session's end closes the progra
 constexpr int kPrintAll = 8; // a thousand cards to print: rarely
 constexpr char kMainClass[] = "MainWndClass";
 constexpr char kPopupMenuClass[] = "#32768";
+constexpr int kWidestMenuBar = 300; // the main window's bar in one line
 
 bool SameClass(const json& a, const json& b) {
     return strcasecmp(a.at("class").get<std::string>().c_str(), b.at("class").get<std::string>().c_str()) ==
@@ -138,7 +139,9 @@ std::string RandomMenuChoice(const json& dump, std::mt19937& rng) {
     const json* active = nullptr;
     for (const json& w : dump.at("windows"))
         if (w.at("hwnd") == dump.at("active")) active = &w;
-    if (!active || !active->contains("menu")) return "";
+    // The bar of a window minimized or too narrow for it shows no item to click.
+    if (!active || !active->contains("menu") || active->at("minimized")) return "";
+    if (active->at("rect").at(2).get<int>() - active->at("rect").at(0).get<int>() < kWidestMenuBar) return "";
     std::vector<std::string> choices;
     for (const json& top : active->at("menu")) {
         if (!top.contains("items")) continue;
@@ -215,6 +218,7 @@ std::string CloseTopWindow(const json& dump) {
         }
     if (!top) return "";
     if (IsFileDialog(*top)) return "click " + Selector(dump, {top, ChildWithId(*top, kCancel)}) + "\n";
+    if (top->at("class") == kPopupMenuClass) return "key Esc\n"; // an open menu
     for (const char* answer : {"No", "Cancel", "Kill", "Close", "OK"})
         for (const json& c : top->at("children"))
             if (c.at("class") == "Button" && c.at("visible") && Plain(c.at("text")) == answer)

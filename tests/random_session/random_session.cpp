@@ -23,6 +23,7 @@ namespace {
 // user enters is left again.
 constexpr int kMostActionsOnTop = 40;
 constexpr std::size_t kActionsKept = 30;
+constexpr int kScriptError = 3; // the driver's exit status for a script line it cannot carry out
 
 struct Workspace {
     fs::path config, books, printed, book;
@@ -46,6 +47,12 @@ struct Workspace {
     }
 };
 
+bool MainWindowMinimized(const json& dump) {
+    for (const json& w : dump.at("windows"))
+        if (w.at("class") == "MainWndClass") return w.at("minimized");
+    return false;
+}
+
 std::string EndOf(std::optional<int> status) {
     if (!status) return "did not end";
     if (*status == -1) return "was killed by a signal";
@@ -61,8 +68,9 @@ std::string Trouble(LiveProgram& program, const std::string& what) {
 
 } // namespace
 
-Result Play(const Options& options) {
-    const auto start = std::chrono::steady_clock::now();
+namespace {
+
+Result PlaySession(const Options& options, std::chrono::steady_clock::time_point start) {
     Result result;
     const Workspace ws(options.folder);
     orv::test::ModemSimulator modem;
@@ -101,6 +109,14 @@ Result Play(const Options& options) {
                 program = started();
                 continue;
             }
+            // The driver refused an action (a menu item it found no place of, a window gone between
+            // the look and the action): no fault of the program's, which starts again.
+            if (program->ended() == kScriptError && program->Errors().starts_with("script: ")) {
+                ++result.refused;
+                result.last_refusal = program->Errors();
+                program = started();
+                continue;
+            }
             result.trouble = Trouble(*program, program->hung() ? "the program hung"
                                                                : "the program " + EndOf(program->ended()));
             return result;
@@ -124,8 +140,12 @@ Result Play(const Options& options) {
     // The end: every window but the main one closed, the book saved, and the program closed as the
     // user closes it (a save question answered No), so that the sanitizers look for leaks.
     remember("(the end)\n");
-    for (const char* step : {"menu \"File\" \"Save\"\n", "menu \"File\" \"Exit\"\n"}) {
+    // By the keyboard, which reaches the menus whatever the window's size; a minimized window is
+    // restored first.
+    for (const char* step : {"key Alt+F\nkey S\n", "key Alt+F\nkey X\n"}) {
         std::string trouble = CloseAllButMain(*program);
+        if (const auto now = program->Dump(); now && MainWindowMinimized(*now))
+            program->Run("dblclick @MainWndClass[0]\n");
         if (trouble.empty() && !program->Run(step) && !program->ended())
             trouble = "the program hung at the end";
         if (!trouble.empty() && program->ended() != 0) {
@@ -143,6 +163,14 @@ Result Play(const Options& options) {
     result.cards = CardCount();
     ClearCardStore();
     if (result.load_result != 1) result.trouble = "the saved book does not load";
+    return result;
+}
+
+} // namespace
+
+Result Play(const Options& options) {
+    const auto start = std::chrono::steady_clock::now();
+    Result result = PlaySession(options, start);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }

@@ -48,7 +48,9 @@ struct Options {
 struct Result {
     std::string trouble; // "" when the session held; else a crash, a hang, a leak or a book lost
     long actions = 0;
-    int restarts = 0;    // times the user's keys closed the program, which was started again
+    int restarts = 0; // times the user's keys closed the program, which was started again
+    int refused = 0;  // actions the driver could not carry out (the program started again)
+    std::string last_refusal;
     int load_result = 0; // LoadBookFile's result for the book saved at the end
     int cards = 0;       // the cards it holds
     double seconds = 0;

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
         options.folder = temporary->path();
     }
     const random_session::Result r = random_session::Play(options);
-    std::printf("seed %u: %ld actions in %.0f s, %d restarts; the saved book loads with %d (%d cards)\n",
-                options.seed, r.actions, r.seconds, r.restarts, r.load_result, r.cards);
+    std::printf("seed %u: %ld actions in %.0f s, %d restarts, %d refused by the driver; the saved book loads "
+                "with %d (%d cards)\n",
+                options.seed, r.actions, r.seconds, r.restarts, r.refused, r.load_result, r.cards);
+    if (r.refused) std::printf("the last refusal: %s", r.last_refusal.c_str());
     if (r.trouble.empty()) return 0;
     std::printf("trouble: %s\nthe last actions:\n", r.trouble.c_str());
     for (const std::string& action : r.last_actions)

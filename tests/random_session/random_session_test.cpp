@@ -25,8 +25,9 @@ TEST_P(RandomSession, LeavesTheProgramWholeAndTheBookReadable) {
                                   << " actions; the last ones:\n"
                                   << last;
     EXPECT_EQ(result.load_result, 1);
-    std::printf("seed %u: %ld actions in %.1f s, %d restarts; the saved book holds %d cards\n", options.seed,
-                result.actions, result.seconds, result.restarts, result.cards);
+    std::printf("seed %u: %ld actions in %.1f s, %d restarts, %d refused by the driver; the saved book holds "
+                "%d cards\n",
+                options.seed, result.actions, result.seconds, result.restarts, result.refused, result.cards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession, ::testing::Values(1u, 2u, 3u));
