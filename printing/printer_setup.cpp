@@ -30,7 +30,8 @@ std::string SelectedLine(HWND list) {
 }
 
 LRESULT FindLine(HWND list, const std::string& text) {
-    return SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    return SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 // Lists every printer that can be the default one, and selects the default printer's line; on a
@@ -57,7 +58,8 @@ void ChoosePrinter(HWND dialog) {
     const std::string line = SelectedLine(GetDlgItem(dialog, kPrinterList));
     std::optional<std::string> entry;
     if (!line.empty())
-        if (const std::optional<PrinterEntry> printer = InstalledPrinter(std::string(PrinterNameOfLine(line))))
+        if (const std::optional<PrinterEntry> printer =
+                InstalledPrinter(std::string(PrinterNameOfLine(line))))
             entry = DefaultPrinterEntry(*printer);
     if (!entry) {
         ShowMessageBox(dialog, "You should select the printer.", kCaption, MB_TASKMODAL | MB_ICONEXCLAMATION);
@@ -75,9 +77,7 @@ BOOL CALLBACK PRINTERSETUPDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPAR
         FillPrinterList(dialog, "");
         DefaultDialogHandling(dialog, message, wparam, lparam);
         return TRUE; // the focus goes to the list
-    case WM_WININICHANGE:
-        FillPrinterList(dialog, SelectedLine(GetDlgItem(dialog, kPrinterList)));
-        break;
+    case WM_WININICHANGE: FillPrinterList(dialog, SelectedLine(GetDlgItem(dialog, kPrinterList))); break;
     case WM_COMMAND:
         switch (wparam) {
         case IDOK: ChoosePrinter(dialog); return TRUE;

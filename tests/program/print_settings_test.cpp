@@ -153,7 +153,8 @@ TEST(PrinterSetup, AChangeOfWinIniWhileTheDialogIsOpenRebuildsTheList) {
     fs::create_directories(config);
     std::ofstream(config / "orvcards.ini") << kNotFirstRun;
     const fs::path win_ini = config / "WIN.INI";
-    std::ofstream(win_ini) << "[windows]\ndevice=Draft,EPSON9,LPT1:\n[devices]\nPDF=PDF,PDF:\nDraft=EPSON9,LPT1:\n";
+    std::ofstream(win_ini)
+        << "[windows]\ndevice=Draft,EPSON9,LPT1:\n[devices]\nPDF=PDF,PDF:\nDraft=EPSON9,LPT1:\n";
     orv::test::HostProgram program(dir.path(), "orvcards", {"--headless"},
                                    {{"CUPS_SERVER", (dir.path() / "no-cups").string()}});
     std::size_t line = 0;

@@ -105,9 +105,9 @@ protected:
 
 TEST_F(Printing, OneCardWithNotesOffIsItsHeadingAndARuleOnOnePage) {
     PrintSettings(false, true);
-    const RunResult run = Run("Ann\n555-0101\nhome\n\nBob\n\nwork\n[Call after six]\n\n",
-                              std::string("click @MainWndClass/6/10 60 27\nmenu \"Entry\" \"Print\"\n") + kJobOver +
-                                  "dump\n");
+    const RunResult run =
+        Run("Ann\n555-0101\nhome\n\nBob\n\nwork\n[Call after six]\n\n",
+            std::string("click @MainWndClass/6/10 60 27\nmenu \"Entry\" \"Print\"\n") + kJobOver + "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const fs::path pdf = Document();
     EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
@@ -171,8 +171,8 @@ TEST_P(PrintStyles, ThePagesOfThePrintStyle) {
     const fs::path pdf = Document();
     EXPECT_EQ(PdfInfo(pdf, "Pages"), std::to_string(c.pages));
     EXPECT_EQ(RulesOn(pdf, 1), c.rules_on_first);
-    EXPECT_EQ(PrintedLines(pdf, 2).front(), c.continuous ? "29. Card 029,   555-0029,   home"
-                                                         : "2. Card 002,   555-0002,   home");
+    EXPECT_EQ(PrintedLines(pdf, 2).front(),
+              c.continuous ? "29. Card 029,   555-0029,   home" : "2. Card 002,   555-0002,   home");
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, PrintStyles,
@@ -229,12 +229,13 @@ TEST_P(MissingPrinter, NothingIsStartedAndTheUserHearsWhy) {
     EXPECT_TRUE(FilesIn(printed()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, MissingPrinter,
-    ::testing::Values(MissingPrinterCase{"none_chosen", ""}, MissingPrinterCase{"a_name_alone", "Out"},
-                      MissingPrinterCase{"no_port", "Out,PDF"}, MissingPrinterCase{"no_name", ",PDF,/tmp"},
-                      MissingPrinterCase{"a_driver_there_is_not", "Out,NOSUCH,LPT1:"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, MissingPrinter,
+                         ::testing::Values(MissingPrinterCase{"none_chosen", ""},
+                                           MissingPrinterCase{"a_name_alone", "Out"},
+                                           MissingPrinterCase{"no_port", "Out,PDF"},
+                                           MissingPrinterCase{"no_name", ",PDF,/tmp"},
+                                           MissingPrinterCase{"a_driver_there_is_not", "Out,NOSUCH,LPT1:"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Printing, AFolderThatCannotBeWrittenGivesThePrintingProblem) {
     PrintSettings(false, true);
@@ -242,9 +243,9 @@ TEST_F(Printing, AFolderThatCannotBeWrittenGivesThePrintingProblem) {
     fs::permissions(printed(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
     ASSERT_EQ(::chown(printed().c_str(), 0, 0), 0);
-    const RunResult run = Run(kThreeCards, "menu \"File\" \"Print All\"\ndump\nkey Enter\n" + std::string(kJobOver) +
-                                               "dump\n",
-                              {.user = kNobody});
+    const RunResult run =
+        Run(kThreeCards, "menu \"File\" \"Print All\"\ndump\nkey Enter\n" + std::string(kJobOver) + "dump\n",
+            {.user = kNobody});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
@@ -256,8 +257,9 @@ TEST_F(Printing, AFolderThatCannotBeWrittenGivesThePrintingProblem) {
 TEST_F(Printing, ADocumentThatCannotBeWrittenWholeLeavesNothingBehind) {
     PrintSettings(true, false);
     // Room for the settings and a few pages, not for the hundred the job makes.
-    const RunResult run = Run(Cards(100), "menu \"File\" \"Print All\"\nwait active/\"OK\" 60\ndump\nkey Enter\ndump\n",
-                              {.file_size_limit = 8192});
+    const RunResult run =
+        Run(Cards(100), "menu \"File\" \"Print All\"\nwait active/\"OK\" 60\ndump\nkey Enter\ndump\n",
+            {.file_size_limit = 8192});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;

@@ -1,0 +1,77 @@
+// orvcards printing on a CUPS printer: a CUPS server of the test's own with a cups-pdf queue, which
+// the program lists as a printer, prints a card on, and hears refuse a job.
+#include "cups_server.h"
+#include "orvcards_run.h"
+#include "pdf_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+namespace orvcards_test {
+namespace {
+
+class CupsPrinting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!server_.unavailable().empty()) GTEST_SKIP() << "no CUPS test server: " << server_.unavailable();
+        ASSERT_TRUE(server_.failure().empty()) << server_.failure();
+        ASSERT_TRUE(server_.AddPdfQueue("OrvTest")) << server_.error_log();
+        ws_.WriteIni(kNotFirstRun);
+        // The platform adds the queue to [devices] as the program starts.
+        std::ofstream(ws_.config() / "WIN.INI") << "[windows]\ndevice=OrvTest,CUPS,CUPS:\n";
+        // A card of this run's own, found again in the queue's output.
+        phone_ = "555-" + std::to_string(::getpid() % 100000);
+        book_ = ws_.WriteBook("book.ocf", "Ann Berg\n" + phone_ + "\nhome\n\n");
+    }
+
+    RunResult Run(const std::string& script) const {
+        return RunOrvcards(ws_, "click @MainWndClass/6/10 60 9\n" + script, {.args = {book_.string()}});
+    }
+
+    orv::test::CupsServer server_;
+    Workspace ws_;
+    std::string phone_;
+    fs::path book_;
+};
+
+TEST_F(CupsPrinting, TheQueueIsAPrinterAndACardPrintsOnIt) {
+    const RunResult run = Run(R"(menu "File" "Printer Setup..."
+dump
+key Esc
+menu "Entry" "Print"
+wait active/6 60
+dump
+)");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    const json* setup = FindWindow(dumps[0].at("windows"), "text", "Printer Setup");
+    ASSERT_NE(setup, nullptr) << dumps[0].dump();
+    const json& list = ChildById(*setup, 797);
+    const json* queue = FindWindow(list.at("items"), "text", "OrvTest on CUPS:");
+    ASSERT_NE(queue, nullptr) << list.dump();
+    EXPECT_EQ(list.at("items").at(list.at("cursel").get<int>()).at("text"), "OrvTest on CUPS:");
+    EXPECT_EQ(MessageBoxText(dumps[1]), "");
+
+    const fs::path pdf = server_.WaitForOutput("Orvane");
+    ASSERT_FALSE(pdf.empty()) << server_.error_log();
+    EXPECT_EQ(orv::test::PdfInfo(pdf, "Pages"), "1");
+    const std::string text = orv::test::PdfText(pdf);
+    EXPECT_NE(text.find("Ann Berg"), std::string::npos) << text;
+    EXPECT_NE(text.find(phone_), std::string::npos) << text;
+}
+
+TEST_F(CupsPrinting, AQueueThatRefusesTheJobGivesThePrintingProblem) {
+    ASSERT_TRUE(server_.Admin("cupsreject OrvTest"));
+    const RunResult run = Run("menu \"Entry\" \"Print\"\ndump\nkey Enter\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 1u) << run.out;
+    EXPECT_EQ(MessageBoxText(dumps[0]), "A problem occurred during printing.\nPrinting aborted.");
+}
+
+} // namespace
+} // namespace orvcards_test
