@@ -1,7 +1,7 @@
 // The print job and the printer setup run inside the test, where it reaches what a script cannot: the
 // host's end of the session at a chosen moment of a job, notes that no book file can hold, and WIN.INI
 // changed under the open dialog without the platform noticing.
-#include "inprocess_program.h"
+#include "program_fixture.h"
 
 #include "pdf_tools.h"
 #include "printers/printers.h"
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using program_test::WindowsDirectory;
+using inprocess::WindowsDirectory;
 
 // Runs the steps one at a time, each when the program next waits for input (inside the modal loop
 // or the abort procedure that is running then); the last step ends what the steps opened.
@@ -41,7 +41,7 @@ private:
     std::size_t next_ = 0;
 };
 
-class InProcessPrinting : public program_test::Program {
+class InProcessPrinting : public inprocess::ProgramTest {
 protected:
     void SetUp() override {
         orv::printers::RegisterPrinterDrivers();
@@ -52,7 +52,7 @@ protected:
                                                       << "\nDraft=EPSON9,LPT1:\n";
     }
     void TearDown() override {
-        program_test::Program::TearDown();
+        inprocess::ProgramTest::TearDown();
         fs::remove(WindowsDirectory() / "WIN.INI");
     }
 
