@@ -101,7 +101,8 @@ TEST(PrinterEntries, ValuesAndKeysAreReadWholeHoweverLong) {
     std::string devices = "[devices]\n";
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) {
-        names.push_back("Printer number " + std::to_string(i) + " of the second floor " + std::string(100, 'x'));
+        names.push_back("Printer number " + std::to_string(i) + " of the second floor " +
+                        std::string(100, 'x'));
         devices += names.back() + "=PDF," + port + "\n";
     }
     std::ofstream(windows.path() / "WIN.INI") << "[windows]\ndevice=Far,PDF," << port << "\n" << devices;

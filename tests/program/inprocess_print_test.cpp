@@ -19,8 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using inprocess::WindowsDirectory;
+using nlohmann::json;
 
 // Runs the steps one at a time, each when the program next waits for input (inside the modal loop
 // or the abort procedure that is running then); the last step ends what the steps opened.
@@ -47,9 +47,9 @@ protected:
         orv::printers::RegisterPrinterDrivers();
         ::setenv("PAPERSIZE", "a4", 1);
         ::setenv("CUPS_SERVER", (printed_.path() / "no-cups").c_str(), 1); // no printer of the machine
-        std::ofstream(WindowsDirectory() / "WIN.INI") << "[windows]\ndevice=Out,PDF," << printed_.path().string()
-                                                      << "\n[devices]\nOut=PDF," << printed_.path().string()
-                                                      << "\nDraft=EPSON9,LPT1:\n";
+        std::ofstream(WindowsDirectory() / "WIN.INI")
+            << "[windows]\ndevice=Out,PDF," << printed_.path().string() << "\n[devices]\nOut=PDF,"
+            << printed_.path().string() << "\nDraft=EPSON9,LPT1:\n";
     }
     void TearDown() override {
         inprocess::ProgramTest::TearDown();

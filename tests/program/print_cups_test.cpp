@@ -1,5 +1,5 @@
 // orvcards printing on a CUPS printer: a CUPS server of the test's own with a cups-pdf queue, which
-// the program lists as a printer, prints a card on, and hears refuse a job.
+// the program lists as a printer, prints a card on, hears refuse a job, and loses in the middle of one.
 #include "cups_server.h"
 #include "orvcards_run.h"
 #include "pdf_tools.h"
@@ -19,7 +19,7 @@ protected:
         if (!server_.unavailable().empty()) GTEST_SKIP() << "no CUPS test server: " << server_.unavailable();
         ASSERT_TRUE(server_.failure().empty()) << server_.failure();
         ASSERT_TRUE(server_.AddPdfQueue("OrvTest")) << server_.error_log();
-        ws_.WriteIni(kNotFirstRun);
+        PrintSettings("");
         // The platform adds the queue to [devices] as the program starts.
         std::ofstream(ws_.config() / "WIN.INI") << "[windows]\ndevice=OrvTest,CUPS,CUPS:\n";
         // A card of this run's own, found again in the queue's output.
@@ -30,6 +30,8 @@ protected:
     RunResult Run(const std::string& script) const {
         return RunOrvcards(ws_, "click @MainWndClass/6/10 60 9\n" + script, {.args = {book_.string()}});
     }
+
+    void PrintSettings(const std::string& print) const { ws_.WriteIni(std::string(kNotFirstRun) + print); }
 
     orv::test::CupsServer server_;
     Workspace ws_;
@@ -72,6 +74,50 @@ TEST_F(CupsPrinting, AQueueThatRefusesTheJobGivesThePrintingProblem) {
     ASSERT_EQ(dumps.size(), 1u) << run.out;
     EXPECT_EQ(MessageBoxText(dumps[0]), "A problem occurred during printing.\nPrinting aborted.");
 }
+
+struct ServerGoneCase {
+    const char* name;
+    void (orv::test::CupsServer::*leave)();
+};
+
+class CupsServerGone : public CupsPrinting, public ::testing::WithParamInterface<ServerGoneCase> {};
+
+// The server leaves while the Printing... box is up, long before the document is sent at its end.
+TEST_P(CupsServerGone, MidJobGivesThePrintingProblemAndTheProgramGoesOn) {
+    std::string cards;
+    for (int i = 0; i < 1000; ++i)
+        cards += "Card " + std::to_string(i) + "\n555-0100\nhome\n\n";
+    book_ = ws_.WriteBook("book.ocf", cards);
+    PrintSettings("[Print]\ncontinuous=0\n");
+    Running run(ws_, R"(menu "File" "Print All"
+echo printing
+dump
+wait active/"OK" 30
+dump
+key Enter
+wait active/6 10
+dump
+menu "File" "Exit"
+)",
+                {.args = {book_.string()}});
+    ASSERT_TRUE(run.WaitForOutput("printing"));
+    (server_.*GetParam().leave)();
+    // Every wait on the server is bounded: the message comes within the script's wait.
+    const RunResult result = run.Wait();
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto dumps = result.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << result.out;
+    EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Orvane Contalo") << "the Printing... box was up";
+    EXPECT_EQ(ChildById(dumps[0].at("windows").at(0), 2).at("text"), "Cancel");
+    EXPECT_EQ(MessageBoxText(dumps[1]), "A problem occurred during printing.\nPrinting aborted.");
+    EXPECT_EQ(dumps[2].at("windows").size(), 1u) << dumps[2].dump();
+    EXPECT_TRUE(MainWindow(dumps[2]).at("enabled"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CupsServerGone,
+                         ::testing::Values(ServerGoneCase{"killed", &orv::test::CupsServer::Kill},
+                                           ServerGoneCase{"frozen", &orv::test::CupsServer::Freeze}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace orvcards_test
