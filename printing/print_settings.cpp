@@ -31,15 +31,7 @@ BOOL CALLBACK PRINTSETTINGSDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPA
     switch (message) {
     case WM_INITDIALOG: ShowFlags(dialog); return TRUE;
     case WM_COMMAND:
-        if (wparam == IDOK) {
-            StoreFlags(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        if (wparam == IDCANCEL) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
+        if (EndSettingsDialog(dialog, wparam, StoreFlags)) return TRUE;
         break;
     default: break;
     }
