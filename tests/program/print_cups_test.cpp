@@ -1,6 +1,7 @@
 // orvcards printing on a CUPS printer: a CUPS server of the test's own with a cups-pdf queue, which
 // the program lists as a printer, prints a card on, hears refuse a job, and loses in the middle of one.
 #include "cups_server.h"
+#include "host_program.h"
 #include "orvcards_run.h"
 #include "pdf_tools.h"
 
@@ -82,36 +83,44 @@ struct ServerGoneCase {
 
 class CupsServerGone : public CupsPrinting, public ::testing::WithParamInterface<ServerGoneCase> {};
 
-// The server leaves while the Printing... box is up, long before the document is sent at its end.
+// The server leaves while the Printing... box is up, long before the document is sent at its end:
+// the user holds the job at a page by opening the box's system menu, which runs its own loop inside
+// the abort procedure, and lets it go on once the server is gone.
 TEST_P(CupsServerGone, MidJobGivesThePrintingProblemAndTheProgramGoesOn) {
     std::string cards;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 100; ++i)
         cards += "Card " + std::to_string(i) + "\n555-0100\nhome\n\n";
     book_ = ws_.WriteBook("book.ocf", cards);
     PrintSettings("[Print]\ncontinuous=0\n");
-    Running run(ws_, R"(menu "File" "Print All"
-echo printing
-dump
-wait active/"OK" 30
-dump
-key Enter
-wait active/6 10
-dump
-menu "File" "Exit"
-)",
-                {.args = {book_.string()}});
-    ASSERT_TRUE(run.WaitForOutput("printing"));
+    orv::test::HostProgram program(ws_.config().parent_path(), "orvcards", {"--headless"}, {},
+                                   {book_.string()});
+    std::size_t line = 0;
+    // Each dump is followed by a line of its own, so that the dump is read only once it is whole.
+    const auto dump = [&](const std::string& before) {
+        program.Send(before + "dump\necho dumped\n");
+        EXPECT_EQ(program.Line(line + 1), "dumped");
+        const json result = json::parse(program.Line(line));
+        line += 2;
+        return result;
+    };
+    const json held = dump("menu \"File\" \"Print All\"\nkey Alt+Space\n");
+    EXPECT_EQ(ChildById(TopLevelWithText(held, "Orvane Contalo"), 2).at("text"), "Cancel")
+        << "the Printing... box is up";
+    EXPECT_EQ(TopLevelOfClass(held, "#32768").at("owner"),
+              TopLevelWithText(held, "Orvane Contalo").at("hwnd"))
+        << "its system menu open";
+    EXPECT_FALSE(MainWindow(held).at("enabled"));
+
     (server_.*GetParam().leave)();
-    // Every wait on the server is bounded: the message comes within the script's wait.
-    const RunResult result = run.Wait();
-    ASSERT_EQ(result.status, 0) << result.err;
-    const auto dumps = result.Dumps();
-    ASSERT_EQ(dumps.size(), 3u) << result.out;
-    EXPECT_EQ(dumps[0].at("windows").at(0).at("text"), "Orvane Contalo") << "the Printing... box was up";
-    EXPECT_EQ(ChildById(dumps[0].at("windows").at(0), 2).at("text"), "Cancel");
-    EXPECT_EQ(MessageBoxText(dumps[1]), "A problem occurred during printing.\nPrinting aborted.");
-    EXPECT_EQ(dumps[2].at("windows").size(), 1u) << dumps[2].dump();
-    EXPECT_TRUE(MainWindow(dumps[2]).at("enabled"));
+    // The menu closed, the job goes on to its end, where every wait on the server is bounded: the
+    // message comes within the script's wait.
+    const json told = dump("key Esc\nkey Esc\nwait active/\"OK\" 30\n");
+    EXPECT_EQ(MessageBoxText(told), "A problem occurred during printing.\nPrinting aborted.");
+    const json after = dump("key Enter\nwait active/6 10\n");
+    EXPECT_EQ(after.at("windows").size(), 1u) << after.dump();
+    EXPECT_TRUE(MainWindow(after).at("enabled"));
+    program.Send("menu \"File\" \"Exit\"\n");
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CupsServerGone,
