@@ -1,6 +1,7 @@
 // Printing from orvcards on a PDF printer whose port is a folder of the test's own, the PDF read back
 // as a user would: the heading lines, notes and rules, the pages of both styles, a Cancel, the
 // messages of a missing printer and of a failing one, and a session's end that waits for the job.
+#include "host_program.h"
 #include "orvcards_run.h"
 #include "pdf_tools.h"
 
@@ -287,16 +288,19 @@ TEST_F(Printing, APageOfMoreThan280CharactersALinePrintsEveryCharacter) {
 
 TEST_F(Printing, TheSessionsEndDuringAJobWaitsForItsEndAndThenClosesTheProgram) {
     PrintSettings(false, false);
-    const fs::path book = ws_.WriteBook("book.ocf", Cards(1000));
-    Running run(ws_, "menu \"File\" \"Print All\"\necho printing\nwait \"Never there\" 30\n",
-                {.args = {book.string()}, .env = {"PAPERSIZE=a4"}});
-    ASSERT_TRUE(run.WaitForOutput("printing"));
-    run.Signal(SIGTERM);
-    const RunResult result = run.Wait();
-    // The program closed by itself (the script would have failed its wait), and only after the job:
-    // the document is whole.
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(PdfInfo(Document(), "Pages"), "1000");
+    const fs::path book = ws_.WriteBook("book.ocf", Cards(100));
+    orv::test::HostProgram program(ws_.config().parent_path(), "orvcards", {"--headless"},
+                                   {{"PAPERSIZE", "a4"}, {"CUPS_SERVER", (printed() / "no-cups").string()}},
+                                   {book.string()});
+    // The user holds the job at its first page with the box's system menu, whose loop runs inside
+    // the abort procedure, so that the session surely ends while the job runs.
+    program.Send("menu \"File\" \"Print All\"\nkey Alt+Space\necho held\n");
+    ASSERT_EQ(program.Line(0), "held");
+    ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+    program.Send("sleep 200\nkey Esc\nkey Esc\n");
+    // The program closes by itself, and only after the job: the document is whole.
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
+    EXPECT_EQ(PdfInfo(Document(), "Pages"), "100");
     EXPECT_EQ(ws_.Ini("Start-up", "file"), book.string()) << "the program closed as it does";
 }
 
