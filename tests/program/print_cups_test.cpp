@@ -1,9 +1,9 @@
 // orvcards printing on a CUPS printer: a CUPS server of the test's own with a cups-pdf queue, which
 // the program lists as a printer, prints a card on, hears refuse a job, and loses in the middle of one.
 #include "cups_server.h"
-#include "host_program.h"
 #include "orvcards_run.h"
 #include "pdf_tools.h"
+#include "piped_dumps.h"
 
 #include <gtest/gtest.h>
 
@@ -94,16 +94,8 @@ TEST_P(CupsServerGone, MidJobGivesThePrintingProblemAndTheProgramGoesOn) {
     PrintSettings("[Print]\ncontinuous=0\n");
     orv::test::HostProgram program(ws_.config().parent_path(), "orvcards", {"--headless"}, {},
                                    {book_.string()});
-    std::size_t line = 0;
-    // Each dump is followed by a line of its own, so that the dump is read only once it is whole.
-    const auto dump = [&](const std::string& before) {
-        program.Send(before + "dump\necho dumped\n");
-        EXPECT_EQ(program.Line(line + 1), "dumped");
-        const json result = json::parse(program.Line(line));
-        line += 2;
-        return result;
-    };
-    const json held = dump("menu \"File\" \"Print All\"\nkey Alt+Space\n");
+    PipedDumps dumps(program);
+    const json held = dumps.After("menu \"File\" \"Print All\"\nkey Alt+Space\n");
     EXPECT_EQ(ChildById(TopLevelWithText(held, "Orvane Contalo"), 2).at("text"), "Cancel")
         << "the Printing... box is up";
     EXPECT_EQ(TopLevelOfClass(held, "#32768").at("owner"),
@@ -114,9 +106,9 @@ TEST_P(CupsServerGone, MidJobGivesThePrintingProblemAndTheProgramGoesOn) {
     (server_.*GetParam().leave)();
     // The menu closed, the job goes on to its end, where every wait on the server is bounded: the
     // message comes within the script's wait.
-    const json told = dump("key Esc\nkey Esc\nwait active/\"OK\" 30\n");
+    const json told = dumps.After("key Esc\nkey Esc\nwait active/\"OK\" 30\n");
     EXPECT_EQ(MessageBoxText(told), "A problem occurred during printing.\nPrinting aborted.");
-    const json after = dump("key Enter\nwait active/6 10\n");
+    const json after = dumps.After("key Enter\nwait active/6 10\n");
     EXPECT_EQ(after.at("windows").size(), 1u) << after.dump();
     EXPECT_TRUE(MainWindow(after).at("enabled"));
     program.Send("menu \"File\" \"Exit\"\n");

@@ -1,7 +1,7 @@
 // The print settings dialog and the printer setup dialog of orvcards: what they show, what OK writes
 // (the settings file, WIN.INI's default printer), Cancel, and the printer list following WIN.INI.
-#include "host_program.h"
 #include "orvcards_run.h"
+#include "piped_dumps.h"
 
 #include <windows.h>
 
@@ -157,25 +157,17 @@ TEST(PrinterSetup, AChangeOfWinIniWhileTheDialogIsOpenRebuildsTheList) {
         << "[windows]\ndevice=Draft,EPSON9,LPT1:\n[devices]\nPDF=PDF,PDF:\nDraft=EPSON9,LPT1:\n";
     orv::test::HostProgram program(dir.path(), "orvcards", {"--headless"},
                                    {{"CUPS_SERVER", (dir.path() / "no-cups").string()}});
-    std::size_t line = 0;
-    // Each dump is followed by a line of its own, so that the dump is read only once it is whole.
-    const auto dump = [&](const std::string& before) {
-        program.Send(before + "dump\necho dumped\n");
-        EXPECT_EQ(program.Line(line + 1), "dumped");
-        const json result = json::parse(program.Line(line));
-        line += 2;
-        return result;
-    };
-    const json opened = dump("menu \"File\" \"Printer Setup...\"\nkey Home\n");
+    PipedDumps dumps(program);
+    const json opened = dumps.After("menu \"File\" \"Printer Setup...\"\nkey Home\n");
     EXPECT_EQ(PrinterLines(opened), (std::vector<std::string>{"Draft on LPT1:", "PDF on PDF:"}));
     EXPECT_EQ(PrinterSelection(opened), 0);
 
     // Another program installs a printer.
     std::ofstream(win_ini) << "[windows]\ndevice=Draft,EPSON9,LPT1:\n[devices]\nPDF=PDF,PDF:\n"
                               "Draft=EPSON9,LPT1:\nAtlas Plotter=HPGL,COM1:\n";
-    json rebuilt = dump("");
+    json rebuilt = dumps.After("");
     for (int i = 0; i < 100 && PrinterLines(rebuilt).size() == 2; ++i)
-        rebuilt = dump("sleep 100\n");
+        rebuilt = dumps.After("sleep 100\n");
     EXPECT_EQ(PrinterLines(rebuilt),
               (std::vector<std::string>{"Atlas Plotter on COM1:", "Draft on LPT1:", "PDF on PDF:"}));
     EXPECT_EQ(PrinterSelection(rebuilt), 1) << "the chosen line stays chosen where the list moved it";
