@@ -1,6 +1,8 @@
 // SDL's video, shared by both ways of showing the platform.
 #include "backend/sdl/sdl_screen.h"
 
+#include "backend/sdl/sdl_x11.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@ bool StartVideo(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    if (OnX11()) KeepGoneWindowsHarmless();
     return true;
 }
 
