@@ -39,8 +39,7 @@ DropView View(const char* bytes, DWORD size) {
 }
 
 // Runs `read` on the drop's view while its block is locked.
-template <typename Read>
-auto WithDrop(HDROP drop, Read read) {
+template <typename Read> auto WithDrop(HDROP drop, Read read) {
     const auto* bytes = static_cast<const char*>(GlobalLock(drop));
     const auto result = read(View(bytes, bytes ? GlobalSize(drop) : 0));
     if (bytes) GlobalUnlock(drop);

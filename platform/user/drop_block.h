@@ -13,8 +13,8 @@
 namespace orv::user {
 
 struct DropHeader {
-    DWORD names;  // offset of the first name from the block's start
-    POINT point;  // where the files were dropped, in the window's client coordinates
+    DWORD names;    // offset of the first name from the block's start
+    POINT point;    // where the files were dropped, in the window's client coordinates
     BOOL in_client; // whether that point lies in the client area
 };
 

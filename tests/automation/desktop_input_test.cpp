@@ -21,9 +21,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kPad = 10;    // testapp: takes the keyboard and shows every WM_CHAR it gets
-constexpr int kTyped = 11;  // ... in this line
-constexpr int kEdit = 22;   // an edit field
+constexpr int kPad = 10;     // testapp: takes the keyboard and shows every WM_CHAR it gets
+constexpr int kTyped = 11;   // ... in this line
+constexpr int kEdit = 22;    // an edit field
 constexpr int kCommand = 12; // the last menu command
 constexpr int kAbout = 301;  // the menu bar's About
 
@@ -88,9 +88,7 @@ public:
         EXPECT_EQ(host_.Line(lines_++), "ok") << host_.Errors();
     }
     // xdotool on the host window, addressed by the program's name as its title.
-    int Xdotool(const std::string& commands) const {
-        return Shell("xdotool " + commands);
-    }
+    int Xdotool(const std::string& commands) const { return Shell("xdotool " + commands); }
     std::string HostWindow() const { return "$(xdotool search --sync --name '^" + name_ + "$' | head -1)"; }
     HostProgram& host() { return host_; }
 
@@ -105,6 +103,15 @@ private:
     HostProgram host_;
     std::string name_;
     std::size_t lines_ = 0;
+};
+
+// The test program in a desktop window of 640 x 480 at scale 1, its main window shown.
+class TestApp : public Program {
+public:
+    explicit TestApp(const std::filesystem::path& dir)
+        : Program(dir, "testapp", {"--desktop", "--screen", "640x480", "--scale", "1"}) {
+        Wait("\"Test App\"");
+    }
 };
 
 // Clicks the centre of a child of testapp's main window.
@@ -131,15 +138,16 @@ TEST(DesktopInput, AGermanKeyboardTypesItsLettersAndDeadKeysInTheCodePage) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     ASSERT_TRUE(SetLayout("de"));
     TempDir dir;
-    Program program(dir.path(), "testapp", {"--desktop", "--screen", "640x480", "--scale", "1"});
-    program.Wait("\"Test App\"");
+    TestApp program(dir.path());
     ClickChild(program, kPad);
     ASSERT_EQ(program.Xdotool("type --delay 40 'aüß'"), 0);
     ASSERT_EQ(program.Xdotool("type --delay 40 'ł€'"), 0);
     ASSERT_EQ(program.Xdotool("key --delay 40 dead_acute e dead_circumflex o"), 0);
     ASSERT_EQ(program.Xdotool("type --delay 40 '.'"), 0);
-    const json dump =
-        program.DumpUntil([](const json& d) { const std::string t = ChildText(d, kTyped); return !t.empty() && t.back() == '.'; });
+    const json dump = program.DumpUntil([](const json& d) {
+        const std::string t = ChildText(d, kTyped);
+        return !t.empty() && t.back() == '.';
+    });
     EXPECT_EQ(ChildText(dump, kTyped), "a\xC3\xBC\xC3\x9F\xE2\x82\xAC\xC3\xA9\xC3\xB4.");
     EXPECT_EQ(program.host().Finish(), 0) << program.host().Errors();
     SetLayout("us");
@@ -153,8 +161,7 @@ TEST(DesktopInput, AltAndALetterFollowTheLayout) {
     // French one, SDL would make its key places from that layout's letters too.
     ASSERT_TRUE(SetLayout("us"));
     TempDir dir;
-    Program program(dir.path(), "testapp", {"--desktop", "--screen", "640x480", "--scale", "1"});
-    program.Wait("\"Test App\"");
+    TestApp program(dir.path());
     ASSERT_TRUE(SetLayout("fr"));
     ClickChild(program, kPad);
     ASSERT_EQ(program.Xdotool("key alt+a"), 0);
@@ -203,8 +210,7 @@ TEST(DesktopInput, TheClipboardIsTheDesktopsBothWays) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     ASSERT_TRUE(SetLayout("us"));
     TempDir dir;
-    Program program(dir.path(), "testapp", {"--desktop", "--screen", "640x480", "--scale", "1"});
-    program.Wait("\"Test App\"");
+    TestApp program(dir.path());
     ClickChild(program, kEdit);
     ASSERT_EQ(program.Xdotool("key --delay 40 End shift+Home && xdotool type --delay 40 'Grüße €5' && "
                               "xdotool key --delay 40 End shift+Home ctrl+c"),
@@ -270,7 +276,8 @@ TEST(DesktopInput, ScaleTwoDoublesEachPixel) {
             const std::uint32_t want = one.pixels[static_cast<std::size_t>(y / 2) * one.width + x / 2];
             const std::uint32_t got = two.pixels[static_cast<std::size_t>(y) * two.width + x];
             if (got != want && wrong++ < 5)
-                ADD_FAILURE() << "host pixel " << x << "," << y << " is " << std::hex << got << ", not " << want;
+                ADD_FAILURE() << "host pixel " << x << "," << y << " is " << std::hex << got << ", not "
+                              << want;
         }
     EXPECT_EQ(wrong, 0);
 }
@@ -294,7 +301,8 @@ TEST(DesktopInput, ABookDroppedOnTheWindowOpens) {
     // The pointer where the user lets the file go: the middle of the card list.
     const json main = Window(program.Dump(), "Orvane Contalo - FIRST.OCF");
     const json& r = main.at("rect");
-    const int x = host->x + (r[0].get<int>() + r[2].get<int>()) / 2, y = host->y + (r[1].get<int>() + r[3].get<int>()) / 2;
+    const int x = host->x + (r[0].get<int>() + r[2].get<int>()) / 2,
+              y = host->y + (r[1].get<int>() + r[3].get<int>()) / 2;
     ASSERT_EQ(Shell("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)), 0);
     EXPECT_EQ(DropFiles(host->id, {dropped}, x, y), "");
     const json dump = program.DumpUntil([](const json& d) {

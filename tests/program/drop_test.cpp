@@ -9,12 +9,12 @@ namespace {
 
 struct DropCase {
     const char* name;
-    const char* target;   // where the files land
-    const char* file;     // the file dropped, in books/
-    const char* also;     // a second file of the same drop, or nullptr
-    const char* caption;  // the main window's afterwards
-    std::size_t cards;    // in the list afterwards
-    const char* problem;  // the message box's text after "... loading file \"PATH\".\n", or nullptr
+    const char* target;  // where the files land
+    const char* file;    // the file dropped, in books/
+    const char* also;    // a second file of the same drop, or nullptr
+    const char* caption; // the main window's afterwards
+    std::size_t cards;   // in the list afterwards
+    const char* problem; // the message box's text after "... loading file \"PATH\".\n", or nullptr
 };
 
 constexpr char kMain[] = "@MainWndClass";
@@ -24,7 +24,8 @@ constexpr DropCase kCases[] = {
     {"OnTheMainWindow", kMain, "three.ocf", nullptr, "Orvane Contalo - THREE.OCF", 3, nullptr},
     {"OnTheCardList", kCardList, "three.ocf", nullptr, "Orvane Contalo - THREE.OCF", 3, nullptr},
     // A name outside the code page comes to the program with its escape, which leads back to it.
-    {"NameOutsideTheCodePage", kMain, "\xE2\x86\x92.ocf", nullptr, "Orvane Contalo - {U+2192}.OCF", 3, nullptr},
+    {"NameOutsideTheCodePage", kMain, "\xE2\x86\x92.ocf", nullptr, "Orvane Contalo - {U+2192}.OCF", 3,
+     nullptr},
     {"TheFirstOfSeveral", kMain, "three.ocf", "first.ocf", "Orvane Contalo - THREE.OCF", 3, nullptr},
     {"AFileThatIsNotThere", kMain, "missing.ocf", nullptr, "Orvane Contalo", 0,
      "Load operation was aborted.\nThe file was not found or is used by someone else."},
@@ -83,7 +84,8 @@ TEST(DropBook, AsksToSaveAChangedBookFirst) {
         ASSERT_EQ(run.status, 0) << run.err;
         const auto dumps = run.Dumps();
         ASSERT_EQ(dumps.size(), 2u) << run.out;
-        EXPECT_EQ(MessageBoxText(dumps[0]), "File \"" + book.string() + "\" has changed.\nSave it?") << answer;
+        EXPECT_EQ(MessageBoxText(dumps[0]), "File \"" + book.string() + "\" has changed.\nSave it?")
+            << answer;
         EXPECT_EQ(Caption(dumps[1]), caption) << answer;
         EXPECT_EQ(ListTexts(dumps[1]).size(), cards) << answer;
         EXPECT_EQ(FileText(book), kThreeCards) << "nothing was saved";
@@ -95,7 +97,8 @@ TEST(DropBook, OnAWindowThatTakesNoFilesIsAScriptError) {
     Workspace ws;
     ws.WriteIni(kNotFirstRun);
     const fs::path book = ws.WriteBook("book.ocf", kThreeCards);
-    const RunResult run = RunOrvcards(ws, "menu \"Help\" \"About Orvane Contalo...\"\ndrop active \"" + book.string() + "\"\n");
+    const RunResult run =
+        RunOrvcards(ws, "menu \"Help\" \"About Orvane Contalo...\"\ndrop active \"" + book.string() + "\"\n");
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.err.find("no window there takes dropped files"), std::string::npos) << run.err;
 }

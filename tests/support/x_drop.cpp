@@ -91,7 +91,9 @@ std::optional<XClientMessageEvent> Await(Display* d, Atom type, const Atoms& ato
             if (e.type == ClientMessage && e.xclient.message_type == type) return e.xclient;
         }
         XFlush(d);
-        struct timespec pause{0, 10'000'000};
+        struct timespec pause {
+            0, 10'000'000
+        };
         nanosleep(&pause, nullptr);
     }
     return std::nullopt;
@@ -122,10 +124,10 @@ std::string DropFiles(unsigned long target, const std::vector<std::filesystem::p
     if (version) XFree(version);
 
     if (problem.empty()) {
-        Send(d, target, atoms.enter, static_cast<long>(source), target_version << 24, static_cast<long>(atoms.uri_list),
-             None, None);
-        Send(d, target, atoms.position, static_cast<long>(source), 0, (static_cast<long>(x) << 16) | (y & 0xFFFF),
-             CurrentTime, static_cast<long>(atoms.copy));
+        Send(d, target, atoms.enter, static_cast<long>(source), target_version << 24,
+             static_cast<long>(atoms.uri_list), None, None);
+        Send(d, target, atoms.position, static_cast<long>(source), 0,
+             (static_cast<long>(x) << 16) | (y & 0xFFFF), CurrentTime, static_cast<long>(atoms.copy));
         const auto status = Await(d, atoms.status, atoms, list, deadline);
         if (!status) {
             problem = "no XdndStatus from the window";
@@ -139,7 +141,8 @@ std::string DropFiles(unsigned long target, const std::vector<std::filesystem::p
         const auto finished = Await(d, atoms.finished, atoms, list, deadline);
         if (!finished) problem = "no XdndFinished from the window";
         // From version 5 on the target says whether it took the drop.
-        else if (target_version >= 5 && !(finished->data.l[1] & 1)) problem = "the window did not take the files";
+        else if (target_version >= 5 && !(finished->data.l[1] & 1))
+            problem = "the window did not take the files";
     }
     XDestroyWindow(d, source);
     XCloseDisplay(d);
