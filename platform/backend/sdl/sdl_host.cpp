@@ -145,6 +145,8 @@ private:
         case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
         case SDL_DROPBEGIN: dropped_.clear(); break;
         case SDL_DROPFILE: OnDropFile(event.drop); break;
+        // Dropped text has no Windows 3.1 message; SDL hands it over all the same, to be freed.
+        case SDL_DROPTEXT: SDL_free(event.drop.file); break;
         case SDL_DROPCOMPLETE: OnDropComplete(event.drop.windowID); break;
         }
     }
