@@ -41,8 +41,10 @@ protected:
         RegisterClass(&wc);
         g_heard.clear();
         // A frame window that takes files, holding a child that does not, at known places.
-        frame_ = CreateWindow("DropTarget", "Frame", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, 0, 0, 0, nullptr);
-        child_ = CreateWindow("DropTarget", "Child", WS_CHILD | WS_VISIBLE, 10, 20, 50, 40, frame_, 0, 0, nullptr);
+        frame_ =
+            CreateWindow("DropTarget", "Frame", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, 0, 0, 0, nullptr);
+        child_ =
+            CreateWindow("DropTarget", "Child", WS_CHILD | WS_VISIBLE, 10, 20, 50, 40, frame_, 0, 0, nullptr);
         DragAcceptFiles(frame_, TRUE);
     }
     void TearDown() override {
@@ -76,13 +78,13 @@ TEST_F(DragDrop, AChildThatTakesNoFilesHandsThemToItsParent) {
         UINT answer;     // DragQueryFile's
         const char* got; // in the buffer, nullptr with none
     } cases[] = {
-        {0, 0, 15, nullptr},                      // the length alone, without the zero byte
-        {1, 0, 23, nullptr},                      //
-        {1, 64, 23, "/home/u/second book.ocf"},   // whole
-        {0, 16, 15, "/home/u/one.ocf"},           // just fits with its zero byte
-        {0, 5, 4, "/hom"},                        // cut, still ended
-        {0, 1, 0, ""},                            //
-        {2, 64, 0, ""},                           // no third file: the buffer untouched
+        {0, 0, 15, nullptr},                    // the length alone, without the zero byte
+        {1, 0, 23, nullptr},                    //
+        {1, 64, 23, "/home/u/second book.ocf"}, // whole
+        {0, 16, 15, "/home/u/one.ocf"},         // just fits with its zero byte
+        {0, 5, 4, "/hom"},                      // cut, still ended
+        {0, 1, 0, ""},                          //
+        {2, 64, 0, ""},                         // no third file: the buffer untouched
     };
     for (const auto& c : cases) {
         char buffer[64] = "";
