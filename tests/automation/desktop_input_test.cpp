@@ -311,6 +311,7 @@ TEST(DesktopInput, ABookDroppedOnTheWindowOpens) {
         return false;
     });
     EXPECT_NO_THROW(Window(dump, "Orvane Contalo - DROPPED BOOK.OCF")) << dump.dump();
+    EXPECT_TRUE(desktop.SavePng(std::string(ORV_TEST_BINARY_DIR) + "/desktop-input-dropped.png"));
     EXPECT_EQ(program.host().Finish(), 0) << program.host().Errors();
 }
 
