@@ -231,13 +231,27 @@ std::string CloseTopWindow(const json& dump) {
 
 std::string CloseAllButMain(orv::test::LiveProgram& program) {
     std::string lines;
+    json last_top;
+    int tries = 0; // of the same window
     for (int round = 0; round < 40; ++round) {
         const auto dump = program.Dump(lines);
         if (!dump) return "the program ended or hung while its windows were closed, at: " + lines;
         lines = CloseTopWindow(*dump);
         if (lines.empty()) return "";
+        const json* first = nullptr; // the window CloseTopWindow takes down
+        for (const json* w : VisibleTopLevel(*dump))
+            if (!first && w->at("class") != kMainClass) first = w;
+        const json& top = *first;
+        tries = top.at("hwnd") == last_top ? tries + 1 : 0;
+        last_top = top.at("hwnd");
+        // A window that stays: Esc, then time for its timers, then the way above again.
+        if (tries % 3 == 1) lines = "key Esc\n";
+        if (tries % 3 == 2) lines = "advance 10000\n";
+        if (tries > 9)
+            return "a window would not close: " + top.at("class").get<std::string>() + " \"" +
+                   top.at("text").get<std::string>() + "\"";
     }
-    return "a window would not close: " + lines;
+    return "windows kept coming: " + lines;
 }
 
 } // namespace random_session
