@@ -62,8 +62,9 @@ const DialogHelp* FindDialogHelp(std::string_view parent_text) {
 }
 
 bool ControlHelpText(const DialogHelp& row, int id, std::span<char> text) {
-    const auto listed = std::find_if(row.controls.begin(), row.controls.end(),
-                                     [id](const ControlHelp& c) { return id >= c.first_id && id <= c.last_id; });
+    const auto listed = std::find_if(row.controls.begin(), row.controls.end(), [id](const ControlHelp& c) {
+        return id >= c.first_id && id <= c.last_id;
+    });
     if (listed == row.controls.end()) {
         if (!row.no_help_for_others) return false;
         std::snprintf(text.data(), text.size(), "%s", kNoHelp);

@@ -40,11 +40,15 @@ inline constexpr OwnTextHelp kOwnTextHelp[] = {
      "Push Cancel button to discard the changes you have made, if any, and close the dialog box",
      200},
     {{Compare::kWholeCaseIgnored, "Close"}, "Push Close button to close the window", 200},
-    {{Compare::kWhole, "Dial Settings"}, "Dial Settings dialog box lets you set various modem dialing options", 200},
+    {{Compare::kWhole, "Dial Settings"},
+     "Dial Settings dialog box lets you set various modem dialing options",
+     200},
     {{Compare::kWhole, "Display Settings"},
      "Display Settings dialog box lets you set a couple of viewing options",
      230},
-    {{Compare::kWhole, "Print Settings"}, "Print Settings dialog box lets you set several printing options", 200},
+    {{Compare::kWhole, "Print Settings"},
+     "Print Settings dialog box lets you set several printing options",
+     200},
     {{Compare::kWhole, "Font"},
      "Font dialog box lets you set the font used by the program to display text in the main phone book list, "
      "in Quick List, and in Notes windows",
@@ -52,14 +56,21 @@ inline constexpr OwnTextHelp kOwnTextHelp[] = {
     {{Compare::kBeginning, "Open", 4},
      "Open Contalo File dialog box lets you select the name of a file to be loaded in the program.",
      300},
-    {{Compare::kBeginning, "Adding", 6}, "Add Entry dialog box allows you to enter information about a new entry", 220},
-    {{Compare::kBeginning, "Editing", 7}, "Edit Entry dialog box lets you change information about an entry", 220},
+    {{Compare::kBeginning, "Adding", 6},
+     "Add Entry dialog box allows you to enter information about a new entry",
+     220},
+    {{Compare::kBeginning, "Editing", 7},
+     "Edit Entry dialog box lets you change information about an entry",
+     220},
     {{Compare::kBeginning, "Notes for", 9},
      "Notes window displays notes that correspond to the currently selected entry",
      230},
-    {{Compare::kWhole, "Quick List"}, "Quick List window displays up to 10 etries of your choice, for quick look-up", 250},
+    {{Compare::kWhole, "Quick List"},
+     "Quick List window displays up to 10 etries of your choice, for quick look-up",
+     250},
     {{Compare::kBeginning, "Alphabet", 4},
-     "Alphabet dialog box is here to let you press a letter and quickly find the first entry that starts with "
+     "Alphabet dialog box is here to let you press a letter and quickly find the first entry that starts "
+     "with "
      "that letter",
      300},
     {{Compare::kWhole, "Find by Name"},
@@ -76,7 +87,8 @@ inline constexpr OwnTextHelp kOwnTextHelp[] = {
      "will be sent",
      300},
     {{Compare::kBeginning, "Config", 6},
-     "Configure Buttons dialog box lets you reassign actions performed by the graphical buttons at the bottom of "
+     "Configure Buttons dialog box lets you reassign actions performed by the graphical buttons at the "
+     "bottom of "
      "the main window. Select action 'None' to remove a button",
      300},
 };
@@ -113,7 +125,8 @@ inline constexpr ControlHelp kDialSettingsHelp[] = {
     Control(404, "Check this radio button if your phone uses tone dialing"),
     Control(405, "Check this radio button if your phone uses pulse dialing"),
     Control(406, "This text is used to initialize modem before dialing"),
-    Control(407, "Check this box to use smart dialing features, like automatic placement of 1 before area code."),
+    Control(407,
+            "Check this box to use smart dialing features, like automatic placement of 1 before area code."),
     {410, 413, "Check this radio button if your modem is installed on COM%d serial port"},
 };
 
@@ -122,25 +135,31 @@ inline constexpr ControlHelp kCardEntryHelp[] = {
     Control(11, "Enter main phone# here. Phone# is not required."),
     Control(12, "Check this radio button, if you entered a car phone#"),
     Control(13, "Check this radio button, if you entered a home phone#"),
-    Control(15, "Enter notes here.  You can store secondary phone#s, address, contacts, etc. in this field.  You "
-                "could dial a phone# directly from notes, if necessary."),
+    Control(15,
+            "Enter notes here.  You can store secondary phone#s, address, contacts, etc. in this field.  You "
+            "could dial a phone# directly from notes, if necessary."),
     Control(16, "Check this radio button, if you entered a phone# other than home, work, or car#"),
     Control(17, "Check this radio button, if you entered a work phone#"),
     Control(30, "Describe what kind of phone# you entered"),
-    Control(101, "Push this button to add the entry you are currently entering, and clear the dialog box to allow "
-                 "you to add another entry"),
+    Control(101,
+            "Push this button to add the entry you are currently entering, and clear the dialog box to allow "
+            "you to add another entry"),
 };
 
 inline constexpr ControlHelp kNotesHelp[] = {
-    Control(1, "Push this button to open Edit Entry dialog box and change the contents of the entry whose notes "
-               "you are viewing"),
-    Control(7, "Push this button to dial a phone# stored inside notes.  Before that, you must select the piece of "
-               "notes text to be used as a phone#"),
+    Control(1,
+            "Push this button to open Edit Entry dialog box and change the contents of the entry whose notes "
+            "you are viewing"),
+    Control(
+        7,
+        "Push this button to dial a phone# stored inside notes.  Before that, you must select the piece of "
+        "notes text to be used as a phone#"),
     Control(15, "Notes are displayed here. To edit notes press 'Edit' button"),
 };
 
 inline constexpr ControlHelp kQuickListHelp[] = {
-    Control(1, "Push this button to dial the main phone#. It is the same phone# as the one in the main list."),
+    Control(1,
+            "Push this button to dial the main phone#. It is the same phone# as the one in the main list."),
     Control(3, "Push this button to remove the currently selected name from the quick list"),
     Control(10, "The quick list. Click on any entry to look it up in the main list"),
 };
@@ -172,8 +191,9 @@ inline constexpr ControlHelp kPrinterSetupHelp[] = {
 
 inline constexpr ControlHelp kButtonConfigurationHelp[] = {
     {100, 105, "Select the action that will be performed when button %d is clicked on."},
-    Control(106, "Select the action that will be performed when you double click on an entry in the phone book "
-                 "list."),
+    Control(106,
+            "Select the action that will be performed when you double click on an entry in the phone book "
+            "list."),
 };
 
 inline constexpr DialogHelp kDialogHelp[] = {

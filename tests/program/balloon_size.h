@@ -13,7 +13,8 @@ namespace orvcards_test {
 inline SIZE BalloonSize(std::string text, int width) {
     if (text.empty() || text.back() != '.') text += '.';
     const HDC dc = CreateCompatibleDC(0);
-    const HFONT font = CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
+    const HFONT font =
+        CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
     const HGDIOBJ old = SelectObject(dc, font);
     // The text wraps 35 pixels in from the left and 5 from the right.
     RECT r{0, 0, width - 40, 0};
@@ -22,7 +23,8 @@ inline SIZE BalloonSize(std::string text, int width) {
     DeleteObject(font);
     DeleteDC(dc);
     constexpr int kBorder = 1; // the system's border, across and down
-    return SIZE{std::max(r.right - r.left + 2 * kBorder + 40, 35), std::max(r.bottom - r.top + 2 * kBorder + 6, 35)};
+    return SIZE{std::max(r.right - r.left + 2 * kBorder + 40, 35),
+                std::max(r.bottom - r.top + 2 * kBorder + 6, 35)};
 }
 
 } // namespace orvcards_test

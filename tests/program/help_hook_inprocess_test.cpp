@@ -99,8 +99,8 @@ protected:
 
     // A top-level window of the test, a dialog as far as the hook can tell.
     HWND Window(const char* caption, HWND owner = 0) {
-        const HWND w = CreateWindow(kTestWindowClass, caption, WS_POPUP | WS_CAPTION | WS_VISIBLE, 400, 300, 300,
-                                    200, owner, 0, g_instance, nullptr);
+        const HWND w = CreateWindow(kTestWindowClass, caption, WS_POPUP | WS_CAPTION | WS_VISIBLE, 400, 300,
+                                    300, 200, owner, 0, g_instance, nullptr);
         windows_.push_back(w);
         return w;
     }
@@ -172,8 +172,8 @@ TEST_F(HelpHook, WindowsOfNoDialogOfTheProgram) {
     Start();
     const OwnWindowCase cases[] = {
         {"a control the row does not list", "Print Settings", "button", "Extra", 105, Shows::kNoHelp, false},
-        {"a pop-up owned by a dialog, taken as its control 0", "Quick List", nullptr, "Details", 0, Shows::kNoHelp,
-         false},
+        {"a pop-up owned by a dialog, taken as its control 0", "Quick List", nullptr, "Details", 0,
+         Shows::kNoHelp, false},
         {"a Configure Buttons control outside 100 to 106", "Configure Buttons", "button", "Extra", 107,
          Shows::kNothing, false},
         {"a caption differing only in letter case", "dial settings", "edit", "", 401, Shows::kNothing, true},
@@ -227,8 +227,10 @@ TEST_F(HelpHook, TheOtherMouseHooksSeeWhatItLetsThrough) {
     g_seen.clear();
     RightClick(ok);
     EXPECT_FALSE(SawRightDown(ok));
-    EXPECT_TRUE(std::any_of(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.message == WM_MOUSEMOVE; }));
-    EXPECT_TRUE(std::any_of(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.message == WM_RBUTTONUP; }));
+    EXPECT_TRUE(
+        std::any_of(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.message == WM_MOUSEMOVE; }));
+    EXPECT_TRUE(
+        std::any_of(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.message == WM_RBUTTONUP; }));
     const help::OwnTextHelp* row = help::FindOwnTextHelp("OK");
     ExpectBalloon(ok, row->help, row->width, "&ok");
     DestroyWindow(Balloon());

@@ -43,11 +43,14 @@ Spellings SpellingsOf(const TextTest& test) {
     const std::string text = test.text;
     switch (test.compare) {
     case Compare::kWholeCaseIgnored:
-        return {{text, Upper(text), Lower(text), FirstTurned(Lower(text))}, {text + " ", text.substr(1), "&&" + text}};
-    case Compare::kWhole: return {{text}, {Upper(text), Lower(text), text + " ", text.substr(0, text.size() - 1)}};
+        return {{text, Upper(text), Lower(text), FirstTurned(Lower(text))},
+                {text + " ", text.substr(1), "&&" + text}};
+    case Compare::kWhole:
+        return {{text}, {Upper(text), Lower(text), text + " ", text.substr(0, text.size() - 1)}};
     case Compare::kBeginning: {
         const std::string start = text.substr(0, test.length);
-        return {{start, start + " Ann", text + "x"}, {start.substr(0, start.size() - 1), FirstTurned(start) + " Ann"}};
+        return {{start, start + " Ann", text + "x"},
+                {start.substr(0, start.size() - 1), FirstTurned(start) + " Ann"}};
     }
     }
     return {};
@@ -93,7 +96,8 @@ TEST(DialogHelp, EachRowIsFoundByItsParentsTextAndByNoNearMiss) {
             // The parent's text is taken as it stands: a leading & is a character like another.
             EXPECT_NE(help::FindDialogHelp(std::string("&") + test.text), &row) << test.text;
         }
-    for (const char* text : {"", "Orvane Contalo", "Card List", "Search continues as you type", "Open Contalo File"})
+    for (const char* text :
+         {"", "Orvane Contalo", "Card List", "Search continues as you type", "Open Contalo File"})
         EXPECT_EQ(help::FindDialogHelp(text), nullptr) << text;
 }
 
@@ -120,11 +124,13 @@ TEST(DialogHelp, EachListedControlGetsItsTextAndOthersTheRowsAnswer) {
 TEST(DialogHelp, RangesNumberTheirControls) {
     const DialogHelp* dial = help::FindDialogHelp("Dial Settings");
     ASSERT_NE(dial, nullptr);
-    EXPECT_EQ(ControlText(*dial, 411), "Check this radio button if your modem is installed on COM2 serial port");
+    EXPECT_EQ(ControlText(*dial, 411),
+              "Check this radio button if your modem is installed on COM2 serial port");
     EXPECT_EQ(ControlText(*dial, 402), help::kNoHelp);
     const DialogHelp* buttons = help::FindDialogHelp("Configure Buttons");
     ASSERT_NE(buttons, nullptr);
-    EXPECT_EQ(ControlText(*buttons, 103), "Select the action that will be performed when button 4 is clicked on.");
+    EXPECT_EQ(ControlText(*buttons, 103),
+              "Select the action that will be performed when button 4 is clicked on.");
     for (int id : {99, 107, -1, 0})
         EXPECT_EQ(ControlText(*buttons, id), "(none)") << id;
     const DialogHelp* alphabet = help::FindDialogHelp("Alphabet");
