@@ -88,10 +88,7 @@ void Font(HWND main) {
 
 void ButtonConfiguration(HWND main) {
     if (!RunButtonConfiguration(main)) return;
-    BuildButtonBar(main);
-    RECT client;
-    GetClientRect(main, &client);
-    PlaceButtonBar(main, client.right, client.bottom);
+    RebuildButtonBar(main);
     SetFocus(main);
 }
 
