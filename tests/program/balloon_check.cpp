@@ -50,7 +50,7 @@ Point ClientOrigin(const json& window) {
     const int client_width = window.at("client")[0], client_height = window.at("client")[1];
     // A control may have a vertical scroll bar, a captioned window has a caption and maybe a menu.
     const int frame = (window.at("style").get<long>() & kCaption) == kCaption ? (width - client_width) / 2
-                                                                               : (height - client_height) / 2;
+                                                                              : (height - client_height) / 2;
     return Point{r[0].get<int>() + frame, r[3].get<int>() - frame - client_height};
 }
 

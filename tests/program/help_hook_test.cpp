@@ -6,12 +6,14 @@
 #include "orvcards_run.h"
 
 #include "help/help_tables.h"
+#include "modem_simulator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <fstream>
 
 namespace orvcards_test {
 namespace {
@@ -27,10 +29,10 @@ struct ButtonClick {
 
 struct DialogCase {
     const char* name;
-    std::string open;           // the script lines that bring the dialog up, as the active window
-    const char* close;          // the line that takes it down again
-    const char* own_row;        // the first table's row its background meets, by the row's text; nullptr: none
-    const char* controls;       // the second table's row its controls meet, by the row's text; nullptr: none
+    std::string open;     // the script lines that bring the dialog up, as the active window
+    const char* close;    // the line that takes it down again
+    const char* own_row;  // the first table's row its background meets, by the row's text; nullptr: none
+    const char* controls; // the second table's row its controls meet, by the row's text; nullptr: none
     std::vector<ButtonClick> buttons = {};
     std::vector<std::string> every_control = {}; // the controls to try where the row speaks of every control
     std::vector<std::string> hidden = {};        // controls of the row this use of the dialog hides
@@ -75,28 +77,29 @@ const DialogCase kDialogs[] = {
      .close = "key Esc",
      .own_row = "Open",
      .controls = nullptr,
-     .buttons = {{"1", kOk}, {"2", kCancel}, {"1120", nullptr}, {"1136", nullptr}, {"1152", kOk, Fill("1152", "ok")}}},
+     .buttons = {{"1", kOk},
+                 {"2", kCancel},
+                 {"1120", nullptr},
+                 {"1136", nullptr},
+                 {"1152", kOk, Fill("1152", "ok")}}},
     {.name = "TheFontDialog",
      .open = "menu \"Settings\" \"Font...\"",
      .close = "key Esc",
      .own_row = "Font",
      .controls = nullptr,
-     .buttons = kOkCancel,
-     .pending = "the Font command does not bring up the font dialog yet"},
+     .buttons = kOkCancel},
     {.name = "TheDialSettings",
      .open = "menu \"Settings\" \"Dial Settings...\"",
      .close = "key Esc",
      .own_row = "Dial Settings",
      .controls = "Dial Settings",
-     .buttons = {{"1", kOk}, {"2", kCancel}, {"406", kOk, Fill("406", "OK")}},
-     .pending = "the dial settings dialog is not built yet"},
+     .buttons = {{"1", kOk}, {"2", kCancel}, {"406", kOk, Fill("406", "OK")}}},
     {.name = "TheDisplaySettings",
      .open = "menu \"Settings\" \"Display Settings...\"",
      .close = "key Esc",
      .own_row = "Display Settings",
      .controls = "Display Settings",
-     .buttons = kOkCancel,
-     .pending = "the display settings dialog is not built yet"},
+     .buttons = kOkCancel},
     {.name = "ThePrintSettings",
      .open = "menu \"Settings\" \"Print Settings...\"",
      .close = "key Esc",
@@ -116,8 +119,7 @@ const DialogCase kDialogs[] = {
      .close = "key Esc",
      .own_row = "Config",
      .controls = "Config",
-     .buttons = kOkCancel,
-     .pending = "the button configuration dialog is not built yet"},
+     .buttons = kOkCancel},
     {.name = "AddingAnEntry",
      .open = "menu \"Entry\" \"Add...\"",
      .close = "key Esc",
@@ -228,8 +230,9 @@ void AddRowClicks(const DialogCase& c, std::vector<Click>& clicks) {
 
 std::vector<Click> ClicksOf(const DialogCase& c) {
     std::vector<Click> clicks;
-    clicks.push_back({"", "", c.own_row ? ExpectedBalloon{OwnRow(c.own_row).help, OwnRow(c.own_row).width}
-                                        : ExpectedBalloon{"", 0}});
+    clicks.push_back({"", "",
+                      c.own_row ? ExpectedBalloon{OwnRow(c.own_row).help, OwnRow(c.own_row).width}
+                                : ExpectedBalloon{"", 0}});
     if (c.controls) AddRowClicks(c, clicks);
     for (const ButtonClick& b : c.buttons)
         clicks.push_back({b.child, b.before,
@@ -282,7 +285,8 @@ TEST_P(DialogHelpTest, EveryPartOfTheDialogExplainsItself) {
         EXPECT_FALSE(Select(opened, "active/" + child).at("visible")) << child << " is hidden";
     for (std::size_t i = 0; i < clicks.size(); ++i) {
         const Click& click = clicks[i];
-        const std::string what = std::string(c.name) + ": " + (click.child.empty() ? "background" : click.child);
+        const std::string what =
+            std::string(c.name) + ": " + (click.child.empty() ? "background" : click.child);
         const json& after = dumps[i + 1];
         if (click.shows.text.empty()) {
             ExpectNoBalloon(after, what);
@@ -308,8 +312,9 @@ TEST(DialogHelp, EveryRowOfBothTablesHasADialog) {
         EXPECT_TRUE(met) << row.test.text;
     }
     for (const help::DialogHelp& row : help::kDialogHelp) {
-        const bool met = std::any_of(std::begin(kDialogs), std::end(kDialogs),
-                                     [&](const DialogCase& c) { return c.controls && &DialogRow(c.controls) == &row; });
+        const bool met = std::any_of(std::begin(kDialogs), std::end(kDialogs), [&](const DialogCase& c) {
+            return c.controls && &DialogRow(c.controls) == &row;
+        });
         EXPECT_TRUE(met) << row.tests[0].text;
     }
 }
@@ -319,13 +324,50 @@ TEST(DialogHelp, EveryRowOfBothTablesHasADialog) {
 TEST(DialogHelp, ARightClickOnABalloonClosesIt) {
     Workspace ws;
     ws.WriteIni(kNotFirstRun);
-    const auto run = RunOrvcards(ws, "menu \"File\" \"Open...\"\nrclick active 3 3\ndump\nrclick @BaloonHelpClass 40 10\ndump\n");
+    const auto run = RunOrvcards(
+        ws, "menu \"File\" \"Open...\"\nrclick active 3 3\ndump\nrclick @BaloonHelpClass 40 10\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
     ASSERT_EQ(dumps.size(), 2u) << run.out;
     ASSERT_NE(FindWindow(dumps[0].at("windows"), "class", "BaloonHelpClass"), nullptr);
     ExpectNoBalloon(dumps[1], "a right click on the balloon");
     EXPECT_EQ(Select(dumps[1], "active").at("text"), "Open Contalo File") << "the dialog is active again";
+}
+
+// The dial dialog's one button is explained by its label: Cancel while the modem is dialed, OK once
+// the user is to pick up; while it reads "&Kill" nothing explains it (the dialog's caption is the
+// product title, which no row names) and the click goes on.
+TEST(DialogHelp, TheDialButtonUnderItsThreeLabels) {
+    orv::test::ModemSimulator modem;
+    modem.Answer("ATD*", orv::test::ModemReply::Silence());
+    modem.Answer("AT*", orv::test::ModemReply::Result("OK"));
+    modem.Answer("", orv::test::ModemReply::Silence()); // it never lets go: the button turns into "&Kill"
+    Workspace ws;
+    std::ofstream(ws.config() / "WIN.INI") << "[ports]\nCOM2=" << modem.device() << "\n";
+    ws.WriteIni(kNotFirstRun);
+    const std::string book = ws.WriteBook("book.ocf", "Ann\n555-1234\nhome\n\n").string();
+    const std::string click = "rclick active/2 3 3\ndump\n";
+    const RunResult run = RunOrvcards(
+        ws,
+        std::string(kSelectAnn) + "menu \"Entry\" \"Dial\"\n" + "wait active/\"Dialing  555-1234...\"\n" +
+            click + "key Esc\n" + "advance 8000\n" + click + "key Esc\nkey Enter\n" + click + "key Enter\n",
+        {.args = {book}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    const char* labels[] = {"&Cancel", "OK", "&Kill"};
+    const char* rows[] = {kCancel, kOk, nullptr};
+    for (int i = 0; i < 3; ++i) {
+        const json* dialog = FindWindow(dumps[i].at("windows"), "text", "Orvane Contalo");
+        ASSERT_NE(dialog, nullptr) << labels[i];
+        const json& button = Select(dumps[i], "\"Orvane Contalo\"/2");
+        EXPECT_EQ(button.at("text"), labels[i]);
+        if (rows[i])
+            ExpectBalloon(dumps[i], button, kAt, {OwnRow(rows[i]).help, OwnRow(rows[i]).width}, *dialog,
+                          labels[i]);
+        else
+            ExpectNoBalloon(dumps[i], labels[i]);
+    }
 }
 
 } // namespace
