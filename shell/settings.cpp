@@ -89,11 +89,6 @@ void WriteMainWindowPlace(HWND main) {
         WriteSettingInt("Location", "state", SW_SHOWMAXIMIZED);
         return;
     }
-    RECT r;
-    GetWindowRect(main, &r);
-    WriteSettingInt("Location", "x", r.left);
-    WriteSettingInt("Location", "y", r.top);
-    WriteSettingInt("Location", "width", r.right - r.left);
-    WriteSettingInt("Location", "height", r.bottom - r.top);
+    WriteWindowPlace(main, {"x", "y", "width", "height"});
     WriteSettingInt("Location", "state", SW_SHOW);
 }

@@ -2,7 +2,7 @@
 // about: a write to the modem that fails while the modem still answers (a real pseudo-terminal that
 // fails a write has thrown away what it held), and a number text no card can hold (only the notes
 // window's selection can be that long).
-#include "host.h"
+#include "host_window.h"
 #include "inprocess_program.h"
 
 #include "cardlist/card_list.h"

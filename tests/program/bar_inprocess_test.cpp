@@ -147,14 +147,17 @@ TEST_F(Bar, EnterClicksAFocusedButtonWhenItIsReleased) {
 std::vector<WPARAM> g_commands;
 WNDPROC g_main_proc = nullptr;
 
+// Notes the main window's commands instead of running them: what a command does is tested where it is
+// built (the dial dialog would wait here for a modem).
 LRESULT CALLBACK NOTECOMMANDSPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_COMMAND) g_commands.push_back(wparam);
+    if (message == WM_COMMAND) {
+        g_commands.push_back(wparam);
+        return 0;
+    }
     return CallWindowProc(g_main_proc, hwnd, message, wparam, lparam);
 }
 
 TEST_F(Bar, ADropRunsTheButtonsActionAndNoneOnAddOrExit) {
-    // Ann's phone# dials without a word while the modem is not there: the drop onto Dial shows only as
-    // its command.
     Start("Ann\n555-0101\n\n\nBob\n555-0102\n\n\n");
     g_main_proc = reinterpret_cast<WNDPROC>(GetWindowLong(g_windows.main, GWL_WNDPROC));
     SetWindowLong(g_windows.main, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(NOTECOMMANDSPROC));

@@ -1,7 +1,7 @@
 // orvcards' windows run inside the test, started as WinMain starts them, where a test reaches what a
 // scenario cannot: the settings held in memory, a list box of lowered capacity, the cursor while the
 // mouse button is down, the program's modal bookkeeping, and the pixels of the card list.
-#include "host.h"
+#include "host_window.h"
 #include "program_fixture.h"
 
 #include "cardlist/button_bar.h"

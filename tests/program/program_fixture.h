@@ -3,7 +3,7 @@
 // read of the card list's pixels.
 #pragma once
 
-#include "host.h"
+#include "host_window.h"
 #include "inprocess_program.h"
 
 #include "cardlist/button_bar.h"
