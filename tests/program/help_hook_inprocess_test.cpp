@@ -3,7 +3,7 @@
 // owned by a dialog, a caption differing only in letter case), it leaves the other mouse hooks what it
 // does not explain, and it goes with the main window.
 #include "balloon_size.h"
-#include "host.h"
+#include "host_window.h"
 
 #include "cardlist/button_bar.h"
 #include "help/help_tables.h"
