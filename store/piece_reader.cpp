@@ -56,8 +56,6 @@ char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
     const std::size_t room = static_cast<std::size_t>(size - 2);
     std::size_t length = 0;
     bool ended = false;
-    bool zero = false; // a zero byte cuts the piece short for every reader of it
-    std::size_t first_zero = 0;
     while (length < room && !stopped_) {
         if (pos_ == end_ && !fill()) break;
         const char* start = data_.data() + pos_;
@@ -73,13 +71,8 @@ char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
             ended = true;
             break;
         case '\r':
-            ++pos_; // dropped, and takes no room
-            continue;
         case '\0':
-            ++pos_;
-            if (!zero) first_zero = length;
-            buffer[length++] = '\0';
-            zero = true;
+            ++pos_; // dropped, and takes no room
             continue;
         default: // Ctrl-Z: the end of the file, for this read and every later one
             stopped_ = true;
@@ -88,8 +81,8 @@ char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
         break;
     }
     buffer[length] = '\0';
-    length_ = zero ? first_zero : length;
-    *line_ended = ended && !zero ? TRUE : FALSE;
+    length_ = length;
+    *line_ended = ended ? TRUE : FALSE;
     if (length == 0 && !ended) return nullptr;
     return buffer;
 }

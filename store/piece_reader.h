@@ -13,11 +13,12 @@ public:
     // Reads the file from its current position; the file is the reader's alone from then on.
     explicit PieceReader(std::FILE* file);
 
-    // The contract of ReadFileLine: at most size - 2 characters, carriage returns dropped, Ctrl-Z
-    // ends the file, the line feed removed and *line_ended set when the piece ends its line.
+    // The contract of ReadFileLine: at most size - 2 characters, carriage returns and zero bytes
+    // dropped, Ctrl-Z ends the file, the line feed removed and *line_ended set when the piece ends its
+    // line.
     char* next(char* buffer, int size, BOOL* line_ended);
 
-    // The length of the last piece as its readers see it: up to its first zero byte, if any.
+    // The length of the last piece.
     std::size_t length() const { return length_; }
 
 private:

@@ -99,4 +99,19 @@ TEST_F(Entry, WithoutADisplayItPointsToHeadless) {
     }
 }
 
+// A channel folder that others may enter is not used: the program says so and runs as the only copy.
+TEST_F(Entry, AChannelFolderOpenToOthersIsRefusedWithAMessage) {
+    std::filesystem::create_directories(dir_ / "runtime/orvane");
+    std::filesystem::permissions(dir_ / "runtime/orvane", std::filesystem::perms(0777));
+    const Ran r = Probe("--headless --config " + (dir_ / "windows").string(),
+                        "XDG_RUNTIME_DIR=" + (dir_ / "runtime").string() + " ");
+    EXPECT_EQ(r.status, 7) << r.out;
+    EXPECT_NE(
+        r.out.find("entry_probe: " + (dir_ / "runtime/orvane").string() +
+                   " is open to other users (mode 0777), so copies of the program cannot find each other\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("previous=0"), std::string::npos) << r.out;
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "winmodule.h"
 #include "winuser.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -174,6 +175,9 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     Options o;
     if (const int r = Parse(argc, argv, o)) return r - 1;
     const char* name = Name(argv[0]);
+    // A file size limit makes a write fail, so that a save says it could not be made, instead of
+    // killing the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const std::string dir = o.config.empty() ? kernel::DefaultWindowsDirectory() : o.config;
     if (!kernel::SetWindowsDirectory(dir)) {
@@ -206,7 +210,11 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     // Another copy of this program for this user and Windows directory: WinMain hears of it through
     // its previous instance, as in Windows (its value only says "there is one").
-    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory());
+    std::string problem;
+    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory(), &problem);
+    if (!problem.empty())
+        std::fprintf(stderr, "%s: %s, so copies of the program cannot find each other\n", name,
+                     problem.c_str());
     const HINSTANCE previous = first ? 0 : ProgramInstance();
     std::string command_line = o.command_line;
     return win_main(ProgramInstance(), previous, command_line.data(), SW_SHOWNORMAL);
