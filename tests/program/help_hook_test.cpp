@@ -44,6 +44,8 @@ constexpr char kBook[] = "Ann\n555-0101\nhome\n[Ann's notes]\n\nBob\n555-0102\nw
 constexpr char kSelectAnn[] = "click @MainWndClass/6/10 60 9\n";
 constexpr char kOk[] = "OK";
 constexpr char kCancel[] = "Cancel";
+// Why the find window cannot be brought up yet; empty once it can.
+constexpr char kFindWindowPending[] = "the find window is not built yet";
 
 // Fills the field, replacing what it held.
 std::string Fill(const std::string& child, const std::string& text) {
@@ -161,6 +163,7 @@ const DialogCase kDialogs[] = {
      .own_row = "Find by Name",
      .controls = "Find",
      .buttons = kOkCancel,
+     .book = kBook,
      .pending = "the find dialogs are not built yet"},
     {.name = "FindingByPhone",
      .open = "menu \"Entry\" \"Find by Phone#...\"",
@@ -168,6 +171,7 @@ const DialogCase kDialogs[] = {
      .own_row = "Find by Phone#",
      .controls = "Find",
      .buttons = kOkCancel,
+     .book = kBook,
      .pending = "the find dialogs are not built yet"},
     {.name = "FindingByNotes",
      .open = "menu \"Entry\" \"Find by Notes...\"",
@@ -175,6 +179,7 @@ const DialogCase kDialogs[] = {
      .own_row = "Find by Notes",
      .controls = "Find",
      .buttons = kOkCancel,
+     .book = kBook,
      .pending = "the find dialogs are not built yet"},
 };
 
@@ -365,6 +370,50 @@ TEST(DialogHelp, TheDialButtonUnderItsThreeLabels) {
         else
             ExpectNoBalloon(dumps[i], labels[i]);
     }
+}
+
+// A warning a dialog raises is a pop-up owned by it: its background, no control of the dialog's row,
+// gets the row's "no help" text at the row's width, and its button the OK text.
+TEST(DialogHelp, AWarningOverADialogIsExplainedByItsOwnersRow) {
+    Workspace ws;
+    ws.WriteIni(kNotFirstRun);
+    const RunResult run = RunOrvcards(ws, "menu \"Entry\" \"Add...\"\nkey Enter\ndump\n"
+                                          "rclick active 3 3\ndump\nkey Esc\n"
+                                          "rclick active/1 3 3\ndump\nkey Esc\nkey Enter\nkey Esc\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 3u) << run.out;
+    const json& warning = Select(dumps[0], "active");
+    ASSERT_EQ(warning.at("owner"), Select(dumps[0], "\"Adding Entry\"").at("hwnd"));
+    ExpectBalloon(dumps[1], warning, kAt, {help::kNoHelp, DialogRow("Adding").width}, warning,
+                  "the warning's background");
+    ExpectBalloon(dumps[2], Select(dumps[0], "active/1"), kAt, {OwnRow(kOk).help, OwnRow(kOk).width}, warning,
+                  "the warning's button");
+}
+
+// The find window's caption is the key that opened it and its owner the main window: no row of either
+// table is met, and the click goes on, unless what the user typed is itself a row's text. That click
+// is explained and goes no further; its balloon takes the activation, as every balloon does, and the
+// find window, closing as it loses it, takes the balloon it owns with it.
+TEST(DialogHelp, TheFindWindowShowsOnlyWhatItsTextMeets) {
+    if (std::string_view(kFindWindowPending) != "") GTEST_SKIP() << kFindWindowPending;
+    Workspace ws;
+    ws.WriteIni(kNotFirstRun);
+    const fs::path book = ws.WriteBook("book.ocf", "Ann\n1\n\n\nOkra Farm\n2\n\n\nOpal\n3\n\n\n");
+    const std::string click = "rclick @FindWndClass/10 3 3\ndump\n";
+    const RunResult run = RunOrvcards(ws,
+                                      std::string(kSelectAnn) + "key O\ndump\n" + click +
+                                          "rclick @FindWndClass 0 0\ndump\ntype \"k\"\n" + click,
+                                      {.args = {book.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 4u) << run.out;
+    EXPECT_EQ(Select(dumps[0], "@FindWndClass/10").at("text"), "O");
+    ExpectNoBalloon(dumps[1], "the field holding O");
+    ExpectNoBalloon(dumps[2], "the find window's frame");
+    EXPECT_EQ(Select(dumps[2], "@FindWndClass/10").at("text"), "O") << "the find window stays";
+    EXPECT_EQ(FindWindow(dumps[3].at("windows"), "class", "FindWndClass"), nullptr) << "the field holding Ok";
+    ExpectNoBalloon(dumps[3], "the field holding Ok");
 }
 
 } // namespace
