@@ -4,6 +4,7 @@
 // does not explain, and it goes with the main window.
 #include "balloon_size.h"
 #include "host_window.h"
+#include "inprocess_program.h"
 
 #include "cardlist/button_bar.h"
 #include "help/help_tables.h"
@@ -54,23 +55,15 @@ bool SawRightDown(HWND hwnd) {
 class ProgramEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        g_instance = orv::ProgramInstance();
-        ASSERT_TRUE(RegisterProgramClasses(g_instance));
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefWindowProc;
-        wc.hInstance = g_instance;
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kTestWindowClass;
-        ASSERT_NE(RegisterClass(&wc), 0);
+        inprocess::RegisterProgram();
+        inprocess::RegisterStandInClass(kTestWindowClass, DefWindowProc);
     }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
 fs::path IniFile() {
-    char dir[1024];
-    GetWindowsDirectory(dir, sizeof dir);
-    return fs::path(dir) / kIniFile;
+    return inprocess::WindowsDirectory() / kIniFile;
 }
 
 class HelpHook : public ::testing::Test {
