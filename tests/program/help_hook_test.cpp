@@ -44,8 +44,6 @@ constexpr char kBook[] = "Ann\n555-0101\nhome\n[Ann's notes]\n\nBob\n555-0102\nw
 constexpr char kSelectAnn[] = "click @MainWndClass/6/10 60 9\n";
 constexpr char kOk[] = "OK";
 constexpr char kCancel[] = "Cancel";
-// Why the find window cannot be brought up yet; empty once it can.
-constexpr char kFindWindowPending[] = "the find window is not built yet";
 
 // Fills the field, replacing what it held.
 std::string Fill(const std::string& child, const std::string& text) {
@@ -148,39 +146,34 @@ const DialogCase kDialogs[] = {
      .close = "click active/2",
      .own_row = "Quick List",
      .controls = "Quick List",
-     .buttons = {{"2", "Close"}},
-     .pending = "the quick list is not built yet"},
+     .buttons = {{"2", "Close"}}},
     {.name = "TheAlphabetBox",
      .open = "menu \"View\" \"Alphabet Box\"",
      .close = "key Alt+F4",
      .own_row = "Alphabet",
      .controls = "Alphabet",
-     .every_control = {"101", "101[12]", "101[25]"},
-     .pending = "the alphabet box is not built yet"},
+     .every_control = {"101", "101[12]", "101[25]"}},
     {.name = "FindingByName",
      .open = "menu \"Entry\" \"Find by Name...\"",
      .close = "key Esc",
      .own_row = "Find by Name",
      .controls = "Find",
      .buttons = kOkCancel,
-     .book = kBook,
-     .pending = "the find dialogs are not built yet"},
+     .book = kBook},
     {.name = "FindingByPhone",
      .open = "menu \"Entry\" \"Find by Phone#...\"",
      .close = "key Esc",
      .own_row = "Find by Phone#",
      .controls = "Find",
      .buttons = kOkCancel,
-     .book = kBook,
-     .pending = "the find dialogs are not built yet"},
+     .book = kBook},
     {.name = "FindingByNotes",
      .open = "menu \"Entry\" \"Find by Notes...\"",
      .close = "key Esc",
      .own_row = "Find by Notes",
      .controls = "Find",
      .buttons = kOkCancel,
-     .book = kBook,
-     .pending = "the find dialogs are not built yet"},
+     .book = kBook},
 };
 
 // ---- The tables' rows, by their texts ----
@@ -396,7 +389,6 @@ TEST(DialogHelp, AWarningOverADialogIsExplainedByItsOwnersRow) {
 // is explained and goes no further; its balloon takes the activation, as every balloon does, and the
 // find window, closing as it loses it, takes the balloon it owns with it.
 TEST(DialogHelp, TheFindWindowShowsOnlyWhatItsTextMeets) {
-    if (std::string_view(kFindWindowPending) != "") GTEST_SKIP() << kFindWindowPending;
     Workspace ws;
     ws.WriteIni(kNotFirstRun);
     const fs::path book = ws.WriteBook("book.ocf", "Ann\n1\n\n\nOkra Farm\n2\n\n\nOpal\n3\n\n\n");
