@@ -37,7 +37,6 @@ struct DialogCase {
     std::vector<std::string> every_control = {}; // the controls to try where the row speaks of every control
     std::vector<std::string> hidden = {};        // controls of the row this use of the dialog hides
     const char* book = "";                       // the phone book the program opens
-    const char* pending = nullptr;               // why the dialog cannot be brought up yet
 };
 
 constexpr char kBook[] = "Ann\n555-0101\nhome\n[Ann's notes]\n\nBob\n555-0102\nwork\n\n";
@@ -105,15 +104,13 @@ const DialogCase kDialogs[] = {
      .close = "key Esc",
      .own_row = "Print Settings",
      .controls = "Print Settings",
-     .buttons = kOkCancel,
-     .pending = "the print settings dialog is not built yet"},
+     .buttons = kOkCancel},
     {.name = "ThePrinterSetup",
      .open = "menu \"File\" \"Printer Setup...\"",
      .close = "key Esc",
      .own_row = "Printer Setup",
      .controls = "Printer Setup",
-     .buttons = kOkCancel,
-     .pending = "the printer setup dialog is not built yet"},
+     .buttons = kOkCancel},
     {.name = "TheButtonConfiguration",
      .open = "menu \"Settings\" \"Button Configuration...\"",
      .close = "key Esc",
@@ -263,7 +260,6 @@ class DialogHelpTest : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(DialogHelpTest, EveryPartOfTheDialogExplainsItself) {
     const DialogCase& c = GetParam();
-    if (c.pending) GTEST_SKIP() << c.pending;
     Workspace ws;
     ws.WriteIni(kNotFirstRun);
     Options options;
