@@ -12,4 +12,9 @@ bool OnX11();
 // a window the platform shows without activating it stays inactive, as in Windows.
 void AppearWithoutKeyboard(SDL_Window* window);
 
+// From here on, an X error about a window or drawable that is already gone is left alone instead of
+// ending the program, which is what Xlib does by default with any error. Other errors go on to the
+// handler that was in place.
+void KeepGoneWindowsHarmless();
+
 } // namespace orv::sdl
