@@ -126,13 +126,13 @@ void DrawLine(HWND hwnd, const ListBoxState& s, HDC dc, int index) {
         FillColor(dc, r, COLOR_HIGHLIGHT);
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
-    const std::string& text = s.items->text(index);
+    const std::string_view text(s.items->text(index), s.items->text_length(index));
     SetBkMode(dc, TRANSPARENT);
     if (s.style & LBS_USETABSTOPS) {
-        TabbedTextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()),
+        TabbedTextOut(dc, r.left + 2, r.top, text.data(), static_cast<int>(text.size()),
                       static_cast<int>(s.tabs.size()), s.tabs.empty() ? nullptr : s.tabs.data(), r.left + 2);
     } else {
-        TextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()));
+        TextOut(dc, r.left + 2, r.top, text.data(), static_cast<int>(text.size()));
     }
     if (selected) SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     if (s.focus && s.caret == index) DrawFocusRect(dc, &r);
@@ -237,16 +237,22 @@ LRESULT AddLine(HWND hwnd, ListBoxState& s, std::optional<int> insert_at, LPARAM
 
 // The owner of an owner-drawn list hears of every line that goes (deleted, reset or destroyed with the
 // list), so that it can free what the line's item data holds.
-void TellDeleted(HWND hwnd, const ListBoxState& s, int index) {
-    if (!OwnerDraw(s)) return;
-    DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index), hwnd,
+void TellDeleted(HWND hwnd, HWND parent, UINT id, const ListBoxState& s, int index) {
+    DELETEITEMSTRUCT dis{ODT_LISTBOX, id, static_cast<UINT>(index), hwnd,
                          static_cast<DWORD>(s.items->data(index))};
-    SendMessage(GetParent(hwnd), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    SendMessage(parent, WM_DELETEITEM, id, reinterpret_cast<LPARAM>(&dis));
+}
+
+void TellDeleted(HWND hwnd, const ListBoxState& s, int index) {
+    if (OwnerDraw(s)) TellDeleted(hwnd, GetParent(hwnd), static_cast<UINT>(GetDlgCtrlID(hwnd)), s, index);
 }
 
 void TellAllDeleted(HWND hwnd, const ListBoxState& s) {
+    if (!OwnerDraw(s)) return;
+    const HWND parent = GetParent(hwnd);
+    const auto id = static_cast<UINT>(GetDlgCtrlID(hwnd));
     for (int i = s.items->count() - 1; i >= 0; --i)
-        TellDeleted(hwnd, s, i);
+        TellDeleted(hwnd, parent, id, s, i);
 }
 
 LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {
@@ -276,15 +282,15 @@ LRESULT GetText(const ListBoxState& s, WPARAM wparam, LPARAM lparam) {
         std::memcpy(reinterpret_cast<void*>(lparam), &data, sizeof data);
         return sizeof data;
     }
-    const std::string& text = s.items->text(index);
-    std::memcpy(reinterpret_cast<char*>(lparam), text.c_str(), text.size() + 1);
-    return static_cast<LRESULT>(text.size());
+    const std::size_t length = s.items->text_length(index);
+    std::memcpy(reinterpret_cast<char*>(lparam), s.items->text(index), length + 1);
+    return static_cast<LRESULT>(length);
 }
 
 LRESULT GetTextLen(const ListBoxState& s, WPARAM wparam) {
     const int index = SignedIndex(wparam);
     if (!s.items->valid(index)) return LB_ERR;
-    return HasStrings(s) ? static_cast<LRESULT>(s.items->text(index).size()) : 4;
+    return HasStrings(s) ? static_cast<LRESULT>(s.items->text_length(index)) : 4;
 }
 
 LRESULT Find(const ListBoxState& s, WPARAM wparam, LPARAM lparam, bool exact) {
