@@ -13,50 +13,51 @@ namespace orv::bench {
 namespace {
 
 constexpr std::array<std::string_view, 60> kLastNames = {
-    "Abbott",    "Alvarez",   "Andersson", "Baker",     "Bianchi",   "Brennan",  "Castillo", "Chen",
-    "Clarke",    "Dimitrov",  "Dubois",    "Eriksen",   "Evans",     "Fischer",  "Fontaine", "Garcia",
-    "Gonzalez",  "Gruber",    "Hansen",    "Hernandez", "Hoffmann",  "Ivanova",  "Jansen",   "Johansson",
-    "Kaminski",  "Kelly",     "Kowalski",  "Lambert",   "Larsen",    "Lindqvist", "Lopez",   "MacDonald",
-    "Martinez",  "Meyer",     "Moreau",    "Murphy",    "Nakamura",  "Nguyen",   "Novak",    "O'Brien",
-    "Okafor",    "Olsen",     "Papadopoulos", "Peters", "Petrovic",  "Quinn",    "Ramirez",  "Richter",
-    "Rossi",     "Schneider", "Silva",     "Smith",     "Svensson",  "Tanaka",   "Thompson", "Van der Berg",
-    "Wagner",    "Walsh",     "Yamamoto",  "Zimmermann"};
+    "Abbott",   "Alvarez",   "Andersson",    "Baker",     "Bianchi",  "Brennan",   "Castillo", "Chen",
+    "Clarke",   "Dimitrov",  "Dubois",       "Eriksen",   "Evans",    "Fischer",   "Fontaine", "Garcia",
+    "Gonzalez", "Gruber",    "Hansen",       "Hernandez", "Hoffmann", "Ivanova",   "Jansen",   "Johansson",
+    "Kaminski", "Kelly",     "Kowalski",     "Lambert",   "Larsen",   "Lindqvist", "Lopez",    "MacDonald",
+    "Martinez", "Meyer",     "Moreau",       "Murphy",    "Nakamura", "Nguyen",    "Novak",    "O'Brien",
+    "Okafor",   "Olsen",     "Papadopoulos", "Peters",    "Petrovic", "Quinn",     "Ramirez",  "Richter",
+    "Rossi",    "Schneider", "Silva",        "Smith",     "Svensson", "Tanaka",    "Thompson", "Van der Berg",
+    "Wagner",   "Walsh",     "Yamamoto",     "Zimmermann"};
 
 constexpr std::array<std::string_view, 60> kFirstNames = {
-    "Aisha",   "Alexander", "Ana",     "Andrew",   "Anna",     "Benjamin", "Carlos",   "Charlotte",
-    "Chloe",   "Daniel",    "David",   "Elena",    "Elif",     "Emma",     "Fatima",   "Felix",
-    "Francesca", "George",  "Grace",   "Hannah",   "Hiroshi",  "Ingrid",   "Isabel",   "Jack",
-    "James",   "Jan",       "Julia",   "Karl",     "Katarzyna", "Laura",   "Leon",     "Liam",
-    "Lucia",   "Magnus",    "Maria",   "Mei",      "Michael",  "Mohammed", "Nadia",    "Noah",
-    "Olivia",  "Olusegun",  "Oscar",   "Paul",     "Pedro",    "Priya",    "Rafael",   "Robert",
-    "Sara",    "Sebastian", "Sofia",   "Thomas",   "Tom",      "Valentina", "Victor",  "William",
-    "Xavier",  "Yusuf",     "Zoe",     "Zofia"};
+    "Aisha",   "Alexander", "Ana",     "Andrew", "Anna",      "Benjamin", "Carlos", "Charlotte", "Chloe",
+    "Daniel",  "David",     "Elena",   "Elif",   "Emma",      "Fatima",   "Felix",  "Francesca", "George",
+    "Grace",   "Hannah",    "Hiroshi", "Ingrid", "Isabel",    "Jack",     "James",  "Jan",       "Julia",
+    "Karl",    "Katarzyna", "Laura",   "Leon",   "Liam",      "Lucia",    "Magnus", "Maria",     "Mei",
+    "Michael", "Mohammed",  "Nadia",   "Noah",   "Olivia",    "Olusegun", "Oscar",  "Paul",      "Pedro",
+    "Priya",   "Rafael",    "Robert",  "Sara",   "Sebastian", "Sofia",    "Thomas", "Tom",       "Valentina",
+    "Victor",  "William",   "Xavier",  "Yusuf",  "Zoe",       "Zofia"};
 
 // Surnames beyond the list above are made of two parts, as many are: a few thousand of them, so that
 // a big book holds few people of one full name, as a real one does.
 constexpr std::array<std::string_view, 40> kSurnameStarts = {
-    "Ash",   "Berg",  "Black", "Brad",  "Brook", "Carl",  "Dal",   "Eck",   "Feld",  "Fitz",
-    "Gold",  "Green", "Hal",   "Hart",  "Hol",   "Kirk",  "Lang",  "Lind",  "Mar",   "Mont",
-    "Nord",  "Ost",   "Pem",   "Ring",  "Ros",   "Sand",  "Schaf", "Sil",   "Stein", "Stras",
-    "Thorn", "Ull",   "Vand",  "Wal",   "West",  "Whit",  "Win",   "Wood",  "Yar",   "Zell"};
+    "Ash",   "Berg",  "Black", "Brad", "Brook", "Carl", "Dal",   "Eck",  "Feld",  "Fitz",
+    "Gold",  "Green", "Hal",   "Hart", "Hol",   "Kirk", "Lang",  "Lind", "Mar",   "Mont",
+    "Nord",  "Ost",   "Pem",   "Ring", "Ros",   "Sand", "Schaf", "Sil",  "Stein", "Stras",
+    "Thorn", "Ull",   "Vand",  "Wal",  "West",  "Whit", "Win",   "Wood", "Yar",   "Zell"};
 constexpr std::array<std::string_view, 40> kSurnameEnds = {
-    "berg",  "bury",  "by",    "dale",  "eker",  "er",    "ford",  "gaard", "ham",   "hardt",
-    "holm",  "hurst", "ing",   "ington", "kamp", "ley",   "lin",   "mann",  "mark",  "mont",
-    "more",  "quist", "rick",  "ridge", "sen",   "shaw",  "son",   "stead", "stein", "strom",
-    "ton",   "vik",   "wald",  "well",  "wick",  "win",   "wood",  "worth", "yard",  "zog"};
+    "berg", "bury",  "by",   "dale",   "eker", "er",   "ford", "gaard", "ham",   "hardt",
+    "holm", "hurst", "ing",  "ington", "kamp", "ley",  "lin",  "mann",  "mark",  "mont",
+    "more", "quist", "rick", "ridge",  "sen",  "shaw", "son",  "stead", "stein", "strom",
+    "ton",  "vik",   "wald", "well",   "wick", "win",  "wood", "worth", "yard",  "zog"};
 
 constexpr std::array<std::string_view, 16> kFirmWords = {
-    "Plumbing", "Dental",  "Garage",   "Bakery",  "Insurance", "Travel", "Florist",  "Pharmacy",
-    "Taxi",     "Clinic",  "Bookshop", "Joinery", "Opticians", "Print",  "Catering", "Removals"};
+    "Plumbing", "Dental", "Garage",   "Bakery",  "Insurance", "Travel", "Florist",  "Pharmacy",
+    "Taxi",     "Clinic", "Bookshop", "Joinery", "Opticians", "Print",  "Catering", "Removals"};
 
-constexpr std::array<std::string_view, 8> kFirmEnds = {"Ltd", "& Sons", "GmbH", "Co.", "Inc.", "", "SA", "AB"};
+constexpr std::array<std::string_view, 8> kFirmEnds = {"Ltd",  "& Sons", "GmbH", "Co.",
+                                                       "Inc.", "",       "SA",   "AB"};
 
-constexpr std::array<std::string_view, 8> kTypes = {"home", "work", "car", "", "mobile", "fax", "home", "work"};
+constexpr std::array<std::string_view, 8> kTypes = {"home",   "work", "car",  "",
+                                                    "mobile", "fax",  "home", "work"};
 
 constexpr std::array<std::string_view, 24> kWords = {
-    "street", "road",    "flat",   "second", "floor",  "office", "call",    "after",
-    "six",    "mobile",  "email",  "birthday", "March", "wife",   "husband", "children",
-    "school", "meeting", "Friday", "door",   "code",   "parking", "behind", "station"};
+    "street", "road",    "flat",   "second",   "floor", "office",  "call",    "after",
+    "six",    "mobile",  "email",  "birthday", "March", "wife",    "husband", "children",
+    "school", "meeting", "Friday", "door",     "code",  "parking", "behind",  "station"};
 
 std::string Pick(std::mt19937& rng, auto& words) {
     return std::string(words[rng() % words.size()]);

@@ -70,18 +70,21 @@ TEST(CountedTree, PartitionPointAndFindFromAgreeWithTheVector) {
     // Even numbers in order, inserted from the middle out so that nodes split everywhere.
     for (int i = 0; i < 6000; ++i) {
         const int v = 2 * ((i % 2 == 0) ? 3000 + i / 2 : 2999 - i / 2);
-        const auto at = static_cast<std::size_t>(std::lower_bound(model.begin(), model.end(), v) - model.begin());
+        const auto at =
+            static_cast<std::size_t>(std::lower_bound(model.begin(), model.end(), v) - model.begin());
         tree.insert(at, v);
         model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), v);
     }
     for (int x : {-1, 0, 1, 2, 127, 128, 4095, 6000, 11998, 11999, 20000}) {
         const auto below = [x](int v) { return v < x; };
-        EXPECT_EQ(tree.partition_point(below),
-                  static_cast<std::size_t>(std::partition_point(model.begin(), model.end(), below) - model.begin()))
+        EXPECT_EQ(
+            tree.partition_point(below),
+            static_cast<std::size_t>(std::partition_point(model.begin(), model.end(), below) - model.begin()))
             << x;
         for (std::size_t from : {std::size_t{0}, std::size_t{63}, std::size_t{64}, std::size_t{5999}}) {
             const auto at_least = [x](int v) { return v >= x; };
-            const auto expected = std::find_if(model.begin() + static_cast<std::ptrdiff_t>(from), model.end(), at_least);
+            const auto expected =
+                std::find_if(model.begin() + static_cast<std::ptrdiff_t>(from), model.end(), at_least);
             EXPECT_EQ(tree.find_from(from, at_least), static_cast<std::size_t>(expected - model.begin()))
                 << x << " from " << from;
         }

@@ -137,7 +137,8 @@ TEST_P(AgainstTheSimpleList, GivesTheSameAnswersAndKeepsTheSameLines) {
             ++next_data;
         } else if (roll < inserts) {
             const std::string t = text(5);
-            ASSERT_EQ(items.insert(after, t, next_data), simple.insert(after, t, next_data)) << "insert at " << after;
+            ASSERT_EQ(items.insert(after, t, next_data), simple.insert(after, t, next_data))
+                << "insert at " << after;
             ++next_data;
         } else if (roll < removes) {
             ASSERT_EQ(items.remove(after), simple.remove(after)) << "remove " << after;
@@ -191,19 +192,19 @@ TEST_P(FindInOrder, SearchesFromTheLineAfterAndWraps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindInOrder,
-                         testing::Values(FindCase{-1, "m", 2, -1},   // the first of the run
-                                         FindCase{2, "m", 3, -1},    // the line after, inside the run
-                                         FindCase{4, "mar", 2, -1},  // past the run: wraps to its first
-                                         FindCase{5, "mar", 2, -1},  // after the last line
-                                         FindCase{0, "mary", 3, 3},  // before the run
-                                         FindCase{3, "MARY", 4, 4},  // the equal line after
-                                         FindCase{4, "mary", 3, 3},  // wraps to the first equal line
-                                         FindCase{1, "bob", 1, 1},   // the start line itself comes last
-                                         FindCase{-1, "", 0, 0},     // the empty line, first in order
-                                         FindCase{0, "", 1, 0},      // any line begins with nothing
+                         testing::Values(FindCase{-1, "m", 2, -1},      // the first of the run
+                                         FindCase{2, "m", 3, -1},       // the line after, inside the run
+                                         FindCase{4, "mar", 2, -1},     // past the run: wraps to its first
+                                         FindCase{5, "mar", 2, -1},     // after the last line
+                                         FindCase{0, "mary", 3, 3},     // before the run
+                                         FindCase{3, "MARY", 4, 4},     // the equal line after
+                                         FindCase{4, "mary", 3, 3},     // wraps to the first equal line
+                                         FindCase{1, "bob", 1, 1},      // the start line itself comes last
+                                         FindCase{-1, "", 0, 0},        // the empty line, first in order
+                                         FindCase{0, "", 1, 0},         // any line begins with nothing
                                          FindCase{-1, "mikey", -1, -1}, // longer than every line
-                                         FindCase{-1, "\xE9", -1, -1}, // after every line
-                                         FindCase{77, "b", 1, -1})); // out of range starts at the top
+                                         FindCase{-1, "\xE9", -1, -1},  // after every line
+                                         FindCase{77, "b", 1, -1}));    // out of range starts at the top
 
 TEST(ListBoxItemsEdges, AFullListAnswersOutOfSpaceAndTakesALineAgainAfterADelete) {
     ListBoxItems items(true, true);

@@ -81,8 +81,9 @@ public:
         while (!node->leaf) {
             const Inner& inner = AsInner(*node);
             // The last child whose first value still holds contains the boundary, or ends at it.
-            const auto k = std::partition_point(inner.first.begin() + 1, inner.first.begin() + inner.n, holds) -
-                           inner.first.begin() - 1;
+            const auto k =
+                std::partition_point(inner.first.begin() + 1, inner.first.begin() + inner.n, holds) -
+                inner.first.begin() - 1;
             for (std::ptrdiff_t j = 0; j < k; ++j)
                 offset += inner.count[static_cast<std::size_t>(j)];
             node = inner.child[static_cast<std::size_t>(k)].get();
@@ -137,7 +138,7 @@ private:
         Inner() : Node(false) {}
         std::array<NodePtr, kInnerChildren> child;
         std::array<std::size_t, kInnerChildren> count{}; // values below each child
-        std::array<T, kInnerChildren> first;              // each child's first value
+        std::array<T, kInnerChildren> first;             // each child's first value
 
         // The child that holds the value at index, which is made relative to that child.
         std::size_t child_holding(std::size_t& index) const {
@@ -335,7 +336,8 @@ private:
     }
 
     template <typename Found>
-    static bool find_in(const Node& node, std::size_t index, std::size_t offset, Found& found, std::size_t& at) {
+    static bool find_in(const Node& node, std::size_t index, std::size_t offset, Found& found,
+                        std::size_t& at) {
         if (node.leaf) {
             const Leaf& leaf = AsLeaf(node);
             for (std::size_t j = index; j < static_cast<std::size_t>(leaf.n); ++j) {
