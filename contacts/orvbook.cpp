@@ -126,9 +126,15 @@ std::optional<std::string> ReadWhole(const std::string& path, std::string* why) 
     return bytes;
 }
 
+// The store takes a book's name as a program holds it, in the code page; a name of the command line
+// is the host's, so it is converted, or a book named "café.ocf" would not be found.
+std::string StoreName(const std::string& path) {
+    return orv::ProgramFileName(path);
+}
+
 // Loads a book into the empty store, or says why not.
 bool LoadBook(const std::string& path, std::string* why) {
-    const int result = LoadBookFile(path.c_str());
+    const int result = LoadBookFile(StoreName(path).c_str());
     if (result == -1) *why = "cannot be read";
     if (result == 0) *why = "is not a phone book file, or memory ran out";
     return result == 1;
@@ -154,7 +160,7 @@ std::string Shown(std::string_view cp1252, std::size_t width = 0) {
 }
 
 int PrintBook(const char* path) {
-    const int result = LoadBookFile(path);
+    const int result = LoadBookFile(StoreName(path).c_str());
     if (result != 1) {
         std::fprintf(stderr, "orvbook: %s: %s\n", path,
                      result == -1 ? "cannot be opened" : "is not a phone book file, or memory ran out");
@@ -269,7 +275,7 @@ int Import(const Options& o) {
         ClearCardStore();
         return Fail(source + ": holds no card to import; " + book + " is not written");
     }
-    const int saved = SaveBookFile(book.c_str());
+    const int saved = SaveBookFile(StoreName(book).c_str());
     const int marks = QuickMarkCount();
     const int total = CardCount();
     ClearCardStore();

@@ -266,7 +266,7 @@ char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
 }
 
 int LoadBookFile(const char* file_name) {
-    std::FILE* file = std::fopen(file_name, "rb");
+    std::FILE* file = orv::OpenFileForReading(file_name);
     if (!file) return -1;
     int result = Loader(file).run();
     // A file that opens but cannot be read (a folder, an I/O error part way) is not a book that

@@ -23,10 +23,10 @@ inline constexpr int kLineBufferSize = 250;
 // entry.
 int LoadBookFile(const char* file_name);
 
-// 1: written; 0: no memory for a card's notes; -1: the file could not be written (cannot be made,
-// or a write, flush or close failed, as on a full disk). The book is written to a temporary file
-// beside it that replaces it only when complete, so after 0 or -1 the old file is exactly as it
-// was. The store is not changed.
+// 1: written; 0: no memory for a card's notes; -1: the file could not be written (the user may not
+// write the book or its folder, or a write, flush or close failed, as on a full disk). The book is
+// written to a temporary file beside it that replaces it only when complete, so after 0 or -1 the old
+// file is exactly as it was. The store is not changed.
 int SaveBookFile(const char* file_name);
 
 // Reads one piece of a line, at most size - 2 characters, dropping carriage returns and stopping

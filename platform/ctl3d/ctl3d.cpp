@@ -140,9 +140,15 @@ void TreatControl(HWND control) {
     InvalidateRect(control, nullptr, TRUE);
 }
 
+// The system's own dialogs, which run for whichever program calls them: message boxes (instance 0)
+// and the common dialogs of COMMDLG.
+bool IsSystemDialog(HINSTANCE instance) {
+    return instance == 0 || instance == GetModuleHandle("COMMDLG");
+}
+
 void DialogCreated(HWND dialog, HINSTANCE instance) {
-    // A message box (instance 0) takes the look when any program asked for its dialogs to have it.
-    const bool wanted = instance ? g_auto.count(instance) > 0 : !g_auto.empty();
+    // A system dialog takes the look when any program asked for its dialogs to have it.
+    const bool wanted = IsSystemDialog(instance) ? !g_auto.empty() : g_auto.count(instance) > 0;
     if (wanted) Ctl3dSubclassDlg(dialog, CTL3D_ALL);
 }
 

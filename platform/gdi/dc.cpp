@@ -178,6 +178,7 @@ HDC AddDC(std::unique_ptr<DeviceContext> dc) {
     const HDC hdc = Table().add(std::move(dc));
     if (!hdc) return 0;
     DeviceContext* added = FindDC(hdc);
+    added->handle = hdc;
     DcState initial;
     SelectDefaults(initial, *added->device);
     if (!added->device->memory()) initial.bitmap = 0;
@@ -229,6 +230,12 @@ HDC CreateCompatibleDC(HDC hdc) {
 BOOL DeleteDC(HDC hdc) {
     DeviceContext* dc = FindDC(hdc);
     if (!dc) return FALSE;
+    // The abort procedure may delete the DC whose driver called it; the driver is still at work on
+    // it then, so the DC goes when the driver is done.
+    if (dc->in_document_call) {
+        dc->delete_pending = true;
+        return TRUE;
+    }
     for (HGDIOBJ h : {dc->state.pen, dc->state.brush, dc->state.font, dc->state.bitmap})
         CountSelection(h, -1);
     if (Bitmap* bitmap = FindAs<Bitmap>(dc->state.bitmap); bitmap && bitmap->selected_in == hdc)

@@ -7,6 +7,7 @@
 #include "gdi/objects.h"
 #include "gdi/region.h"
 #include "wingdi.h"
+#include "winprint.h"
 
 #include <memory>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     std::unique_ptr<Device> device;
     POINT origin{0, 0};            // where logical (0, 0) of MM_TEXT lands on the surface
     std::optional<Region> visible; // surface coordinates; none means the whole surface
+    HDC handle = 0;                // the DC's own handle, for the abort procedure
+    ABORTPROC abort_proc = nullptr;
+    bool in_document_call = false; // a document call is running (its abort procedure may be too)
+    bool delete_pending = false;   // DeleteDC came meanwhile; the DC goes when that call returns
 
     Bitmap* surface() const { return device->surface(*this); }
 

@@ -100,6 +100,8 @@ struct StylePhase {
 // A line from a to b in surface coordinates, without b.
 void DrawLine(DeviceContext& dc, const Pen& pen, POINT a, POINT b, StylePhase& phase) {
     if (pen.null) return;
+    dc.device->line_drawn(dc, a, b);
+    if (!dc.surface()) return;
     const std::uint8_t rop = PenRop(dc);
     if (pen.width > 1 && (a.x == b.x || a.y == b.y)) {
         // Axis-aligned wide lines are one rectangle, centred on the line.

@@ -1,5 +1,7 @@
 #include "gdi/font.h"
 
+#include "kernel/code_page.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
@@ -110,6 +112,14 @@ public:
 
     FT_Library freetype() const { return freetype_; }
 
+    // The scalable families fontconfig knows, listed once: a list of every face would take as long
+    // again on each font dialog.
+    const std::vector<InstalledFamily>& families() {
+        if (!families_ && config_) families_ = ListFamilies();
+        static const std::vector<InstalledFamily> none;
+        return families_ ? *families_ : none;
+    }
+
     std::optional<Match> match(const std::string& family, bool bold, bool italic) {
         if (!config_) return std::nullopt;
         FcPattern* pattern = FcPatternCreate();
@@ -154,8 +164,38 @@ private:
         }
     }
 
+    // Each family by its first name, in Windows-1252; a name that the code page cannot spell could
+    // not be asked for again through a LOGFONT, so it is left out.
+    std::vector<InstalledFamily> ListFamilies() const {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_SPACING, nullptr);
+        FcFontSet* set = FcFontList(config_, pattern, objects);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+        std::map<std::string, bool> fixed; // by name: every face of the family is monospaced
+        for (int i = 0; set && i < set->nfont; ++i) {
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
+            const std::string utf8 = reinterpret_cast<const char*>(family);
+            const std::string name = text::Utf8ToCp1252(utf8);
+            if (name.empty() || name.size() >= LF_FACESIZE || text::Cp1252ToUtf8(name) != utf8) continue;
+            int spacing = FC_PROPORTIONAL;
+            FcPatternGetInteger(set->fonts[i], FC_SPACING, 0, &spacing);
+            const bool mono = spacing >= FC_MONO;
+            const auto [it, added] = fixed.emplace(name, mono);
+            if (!added) it->second = it->second && mono;
+        }
+        if (set) FcFontSetDestroy(set);
+        std::vector<InstalledFamily> families;
+        for (const auto& [name, mono] : fixed)
+            families.push_back(InstalledFamily{name, mono});
+        return families;
+    }
+
     FT_Library freetype_ = nullptr;
     FcConfig* config_ = nullptr;
+    std::optional<std::vector<InstalledFamily>> families_;
 };
 
 // Where the request goes: the family to ask for and the family it must come back as.
@@ -168,7 +208,7 @@ struct Request {
 Request RequestOf(const LOGFONT& lf) {
     const std::string face = lf.lfFaceName;
     if (const Substitute* s = FindSubstitute(face)) return Request{s->name, s->family, s->raster};
-    if (!face.empty()) return Request{face, "", false};
+    if (!face.empty()) return Request{text::Cp1252ToUtf8(face), "", false}; // fontconfig speaks UTF-8
     // No face: the family bits choose.
     const int family = lf.lfPitchAndFamily & 0xF0;
     if (family == FF_ROMAN) return Request{"Liberation Serif", "Liberation Serif", false};
@@ -195,6 +235,9 @@ public:
         embolden_ = bold && m.weight < FC_WEIGHT_DEMIBOLD;
         oblique_ = lf.lfItalic && m.slant == FC_SLANT_ROMAN;
         file_ = m.file;
+        face_index_ = m.index;
+        synthetic_bold_ = embolden_;
+        synthetic_italic_ = oblique_;
         face_name_ = lf.lfFaceName[0] ? std::string(lf.lfFaceName) : m.family;
         underline_ = lf.lfUnderline != 0;
         strike_out_ = lf.lfStrikeOut != 0;
@@ -221,6 +264,7 @@ public:
         ppem = std::max(ppem, 1.0);
         const double scale = ppem / upem;
         FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72);
+        em_width_ = em_height_ = std::lround(ppem * 64) / 64.0;
 
         TEXTMETRIC& tm = metrics_;
         tm.tmDescent = static_cast<int>(std::lround(win_descent * scale));
@@ -251,6 +295,7 @@ public:
             const double x_ppem = ppem * lf.lfWidth / tm.tmAveCharWidth;
             FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(x_ppem * 64)),
                              static_cast<FT_F26Dot6>(std::lround(ppem * 64)), 72, 72);
+            em_width_ = std::lround(x_ppem * 64) / 64.0;
             forget_glyphs();
             tm.tmAveCharWidth = lf.lfWidth;
         }
@@ -329,6 +374,10 @@ std::string KeyOf(const LOGFONT& lf) {
 }
 
 } // namespace
+
+const std::vector<InstalledFamily>& InstalledFamilies() {
+    return FontLibrary::Get().families();
+}
 
 std::string ResolvedFamily(const std::string& face, bool bold, bool italic) {
     LOGFONT lf{};

@@ -32,6 +32,13 @@ public:
     const TEXTMETRIC& metrics() const { return metrics_; }
     const std::string& face_name() const { return face_name_; }
     const std::string& file() const { return file_; }
+    int face_index() const { return face_index_; } // of the face in its file
+    // The size the face is drawn at, in pixels a em: across (which a requested width changes) and
+    // down; and whether bold or italic are made from the regular face.
+    double em_width() const { return em_width_; }
+    double em_height() const { return em_height_; }
+    bool synthetic_bold() const { return synthetic_bold_; }
+    bool synthetic_italic() const { return synthetic_italic_; }
     bool underline() const { return underline_; }
     bool strike_out() const { return strike_out_; }
     int underline_offset() const { return underline_offset_; } // below the baseline
@@ -56,6 +63,11 @@ protected:
     TEXTMETRIC metrics_{};
     std::string face_name_;
     std::string file_;
+    int face_index_ = 0;
+    double em_width_ = 0;
+    double em_height_ = 0;
+    bool synthetic_bold_ = false;
+    bool synthetic_italic_ = false;
     bool underline_ = false;
     bool strike_out_ = false;
     int underline_offset_ = 1;
@@ -73,6 +85,14 @@ std::shared_ptr<RealizedFont> RealizeFont(const LOGFONT& font);
 
 // The installed family a Windows face name maps to, as fontconfig resolves it ("Liberation Sans").
 std::string ResolvedFamily(const std::string& face, bool bold = false, bool italic = false);
+
+// A scalable family installed, as fontconfig names it (in Windows-1252).
+struct InstalledFamily {
+    std::string name;
+    bool fixed_pitch = false; // every face of it is monospaced
+};
+// Sorted by name, each once.
+const std::vector<InstalledFamily>& InstalledFamilies();
 
 // Unicode of a Windows-1252 code.
 char32_t UnicodeOf1252(unsigned char c);

@@ -1,16 +1,19 @@
-// EnumFonts and EnumFontFamilies over the Windows faces this system offers.
+// EnumFonts and EnumFontFamilies over the faces this system offers: the faces of Windows 3.1 that the
+// platform maps to installed ones, then every scalable family installed, as TrueType faces.
 #include "gdi/font.h"
 #include "gdi/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 struct Face {
-    const char* name;
+    std::string_view name;
     bool truetype;
     BYTE pitch_and_family;
     BYTE charset;
@@ -62,9 +65,9 @@ bool Offer(const Face& face, int height, const Style& style, FONTENUMPROC proc, 
     lf.lfItalic = style.italic ? 1 : 0;
     lf.lfCharSet = face.charset;
     lf.lfPitchAndFamily = face.pitch_and_family;
-    std::snprintf(lf.lfFaceName, LF_FACESIZE, "%s", face.name);
+    std::snprintf(lf.lfFaceName, LF_FACESIZE, "%.*s", static_cast<int>(face.name.size()), face.name.data());
     std::snprintf(elf.elfStyle, LF_FACESIZE, "%s", style.name);
-    std::snprintf(elf.elfFullName, LF_FULLFACESIZE, "%s%s%s", face.name,
+    std::snprintf(elf.elfFullName, LF_FULLFACESIZE, "%s%s%s", lf.lfFaceName,
                   style.flags == NTM_REGULAR ? "" : " ", style.flags == NTM_REGULAR ? "" : style.name);
     NEWTEXTMETRIC ntm{};
     if (auto font = orv::gdi::RealizeFont(lf)) static_cast<TEXTMETRIC&>(ntm) = font->metrics();
@@ -77,10 +80,23 @@ bool Offer(const Face& face, int height, const Style& style, FONTENUMPROC proc, 
     return result != 0;
 }
 
+// The Windows faces, then the installed families that are not one of them by name.
+std::vector<Face> AllFaces() {
+    std::vector<Face> faces(std::begin(kFaces), std::end(kFaces));
+    for (const orv::gdi::InstalledFamily& family : orv::gdi::InstalledFamilies()) {
+        const bool known = std::any_of(std::begin(kFaces), std::end(kFaces),
+                                       [&](const Face& face) { return SameName(face.name, family.name); });
+        if (known) continue;
+        const BYTE pitch = family.fixed_pitch ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_DONTCARE;
+        faces.push_back(Face{family.name, true, pitch, ANSI_CHARSET});
+    }
+    return faces;
+}
+
 int Enumerate(LPCSTR name, FONTENUMPROC proc, LPARAM data) {
     if (!proc) return 0;
     int result = 0;
-    for (const Face& face : kFaces) {
+    for (const Face& face : AllFaces()) {
         if (!name) {
             if (!Offer(face, face.truetype ? -16 : kRasterHeights[0], kStyles[0], proc, data, result))
                 return result;

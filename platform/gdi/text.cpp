@@ -87,8 +87,8 @@ int DrawRun(DeviceContext& dc, RealizedFont& font, POINT at, std::string_view te
             w += advances[i];
         return w;
     };
+    dc.device->text_drawn(dc, font, at, text, advances);
     if (!s) return run_width();
-    dc.device->text_drawn(dc, at, text);
     const bool mono = s->monochrome();
     const Px color = SurfacePixel(dc, dc.state.text_color);
     if (opaque) {

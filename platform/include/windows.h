@@ -8,9 +8,12 @@
 #include "winmodule.h"
 
 #include "wingdi.h"
+#include "winprint.h"
 
 #include "winctrl.h"
 #include "winmenu.h"
 #include "winuser.h"
 
+#include "commdlg.h"
 #include "ctl3d.h"
+#include "wincomm.h"

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 
 // Windows 3.10: the low byte is the major version, the next byte the minor version.
 DWORD GetVersion();
@@ -69,13 +71,25 @@ int lstrlen(LPCSTR text);
 
 namespace orv {
 
+// A program names files in its code page, Windows-1252, and the platform turns the name into the file
+// system's UTF-8 wherever it opens, lists or replaces a file. A character of a file system name that
+// the code page lacks reaches the program as "{U+XXXX}" (its code point in upper-case hexadecimal), so
+// such a file still lists, opens and saves; the escape holds no ".", "/" or lower-case letter. These
+// two give a name's other form, for a program that meets the file system itself.
+std::string HostFileName(std::string_view name);
+std::string ProgramFileName(std::string_view host_name);
+
+// Opens the file `name` for reading in binary mode, as std::fopen(name, "rb") would with its name in
+// the file system's form; nullptr when it cannot.
+std::FILE* OpenFileForReading(const char* name);
+
 // Writes the file `name` as a whole or not at all. `write` fills a buffered stream that goes to a
 // temporary file beside the file (beside its target, when `name` is a symbolic link, which stays a
 // link); only when `write` answers 1 and every byte is on the disk does the temporary file replace the
 // old one, keeping its permission bits. Answers 1 when replaced; `write`'s own answer when it was not
-// 1; -1 when the file system failed (the file could not be made, a write, the flush or the rename
-// failed, as on a full disk). Unless it answers 1 the old file is exactly as it was and no temporary
-// file is left.
+// 1; -1 when the user may not write the file, or the file system failed (the file could not be made,
+// a write, the flush or the rename failed, as on a full disk). Unless it answers 1 the old file is exactly as
+// it was and no temporary file is left.
 int WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write);
 
 } // namespace orv

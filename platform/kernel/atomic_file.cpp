@@ -39,16 +39,13 @@ std::string Target(const std::string& path) {
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view content) {
-    return WriteFileAtomically(path.c_str(), [content](std::FILE* out) {
-               return std::fwrite(content.data(), 1, content.size(), out) == content.size() ? 1 : -1;
-           }) == 1;
-}
-
-} // namespace orv::kernel
-
-int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write) {
-    const std::string path = kernel::Target(name);
+int StreamFileAtomically(const std::string& host_path, const std::function<int(std::FILE*)>& write) {
+    const std::string path = Target(host_path);
+    // A file the user may not write stays as it is, although the rename below would replace it: the
+    // folder's permission allows that, whatever the file's own says.
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return -1;
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return -1;
@@ -58,17 +55,31 @@ int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE
         ::unlink(temp.c_str());
         return -1;
     }
-    std::vector<char> buffer(kernel::kStreamBuffer);
+    std::vector<char> buffer(kStreamBuffer);
     std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
 
     int result = write(out);
     if (result == 1) {
-        const bool written = !std::ferror(out) && std::fflush(out) == 0 &&
-                             ::fchmod(fd, kernel::ModeFor(path)) == 0 && ::fsync(fd) == 0;
+        const bool written = !std::ferror(out) && std::fflush(out) == 0 && ::fchmod(fd, ModeFor(path)) == 0 &&
+                             ::fsync(fd) == 0;
         if (!written) result = -1;
     }
     if (std::fclose(out) != 0 && result == 1) result = -1;
     if (result == 1 && std::rename(temp.c_str(), path.c_str()) != 0) result = -1;
     if (result != 1) ::unlink(temp.c_str());
     return result;
+}
+
+bool ReplaceFileAtomically(const std::string& host_path, std::string_view content) {
+    return StreamFileAtomically(host_path, [content](std::FILE* out) {
+               return std::fwrite(content.data(), 1, content.size(), out) == content.size() ? 1 : -1;
+           }) == 1;
+}
+
+} // namespace orv::kernel
+
+// The program's name is in its code page; the file system's is UTF-8.
+int orv::WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write) {
+    if (!name) return -1;
+    return kernel::StreamFileAtomically(HostFileName(name), write);
 }

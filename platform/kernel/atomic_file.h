@@ -4,12 +4,18 @@
 // never half of one, even if the process dies in between.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace orv::kernel {
 
+// orv::WriteFileAtomically for a path already in the file system's form (UTF-8), as the platform's
+// own files (the profiles, once their names are converted) have it.
+int StreamFileAtomically(const std::string& host_path, const std::function<int(std::FILE*)>& write);
+
 // False when any step fails; the old file is then as it was and no temporary file is left.
-bool ReplaceFileAtomically(const std::string& path, std::string_view content);
+bool ReplaceFileAtomically(const std::string& host_path, std::string_view content);
 
 } // namespace orv::kernel

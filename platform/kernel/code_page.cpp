@@ -1,6 +1,8 @@
 #include "kernel/code_page.h"
 
 #include <array>
+#include <cstdio>
+#include <optional>
 
 namespace orv::text {
 
@@ -90,6 +92,98 @@ std::string Utf8ToCp1252(std::string_view utf8) {
         char c = CodePointToCp1252(cp);
         // NUL stays NUL; only a character with no byte becomes '?'.
         out += (c != 0 || cp == 0) ? c : '?';
+    }
+    return out;
+}
+
+namespace {
+
+// The code points an escape may stand for: those Windows-1252 lacks (the stray bytes of a name that
+// is not UTF-8 among them, as U+DC80..U+DCFF), and "{" itself. Any other "{U+...}" is plain text, so
+// that a file system name can never carry an escaped "/" or "." past the program's checks.
+constexpr char32_t kOpenBrace = U'{';
+constexpr char32_t kStrayByte = 0xDC00;
+
+bool Escapable(char32_t cp) {
+    if (cp == kOpenBrace) return true;
+    if (cp >= kStrayByte + 0x80 && cp <= kStrayByte + 0xFF) return true;
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    return CodePointToCp1252(cp) == 0;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+struct Escape {
+    char32_t cp = 0;
+    std::size_t length = 0;
+};
+
+// The escape that begins at `pos`, if one does.
+std::optional<Escape> EscapeAt(std::string_view text, std::size_t pos) {
+    if (text.substr(pos, 3) != "{U+") return std::nullopt;
+    std::size_t i = pos + 3;
+    char32_t cp = 0;
+    int digits = 0;
+    for (; i < text.size() && digits < 6 && HexValue(text[i]) >= 0; ++i, ++digits)
+        cp = cp * 16 + static_cast<char32_t>(HexValue(text[i]));
+    if (digits < 4 || i >= text.size() || text[i] != '}' || !Escapable(cp)) return std::nullopt;
+    return Escape{cp, i + 1 - pos};
+}
+
+void AppendEscape(std::string& out, char32_t cp) {
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "{U+%04X}", static_cast<unsigned>(cp));
+    out += escape;
+}
+
+} // namespace
+
+std::string FileNameToUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size());
+    for (std::size_t pos = 0; pos < cp1252.size();) {
+        if (const auto escape = EscapeAt(cp1252, pos)) {
+            if (escape->cp >= kStrayByte && escape->cp <= kStrayByte + 0xFF)
+                out += static_cast<char>(escape->cp - kStrayByte);
+            else
+                AppendUtf8(out, escape->cp);
+            pos += escape->length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(cp1252[pos++]);
+        AppendUtf8(out, (byte >= 0x80 && byte < 0xA0) ? kHighControls[byte - 0x80] : byte);
+    }
+    return out;
+}
+
+std::string Utf8ToFileName(std::string_view host) {
+    std::string out;
+    out.reserve(host.size());
+    for (std::size_t pos = 0; pos < host.size();) {
+        if (host[pos] == '{' && EscapeAt(host, pos)) {
+            AppendEscape(out, kOpenBrace);
+            ++pos;
+            continue;
+        }
+        std::size_t next = pos;
+        const char32_t cp = DecodeUtf8(host, next);
+        // DecodeUtf8 reads a malformed sequence as U+FFFD; a real U+FFFD is spelt EF BF BD.
+        if (cp == 0xFFFD && host.substr(pos, 3) != "\xEF\xBF\xBD") {
+            AppendEscape(out, kStrayByte + static_cast<unsigned char>(host[pos]));
+            ++pos;
+            continue;
+        }
+        const char c = CodePointToCp1252(cp);
+        if (c != 0 || cp == 0)
+            out += c;
+        else
+            AppendEscape(out, cp);
+        pos = next;
     }
     return out;
 }

@@ -23,4 +23,14 @@ char32_t DecodeUtf8(std::string_view utf8, std::size_t& pos);
 // The Windows-1252 byte of a code point, or 0 when it has none.
 char CodePointToCp1252(char32_t cp);
 
+// File names, which the program holds in Windows-1252 and the file system in UTF-8 (or in any bytes).
+// A character of a file system name that Windows-1252 lacks stands in the program's name as the
+// escape "{U+XXXX}", its code point in four to six upper-case hexadecimal digits; a byte that is not
+// UTF-8 as "{U+DCXX}" with the byte's value in XX; and a "{" that would begin such an escape as
+// "{U+007B}". So every name the file system holds comes to the program as a name that leads back to
+// it, and the escape holds no ".", "/" or lower-case letter: extension rules, path splitting and
+// upper-casing keep it whole. (Hexadecimal digits typed in lower case are understood too.)
+std::string FileNameToUtf8(std::string_view cp1252);
+std::string Utf8ToFileName(std::string_view host);
+
 } // namespace orv::text

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernel/module_registry.h"
+#include "winkernel.h"
 #include "winmodule.h"
 
 namespace {
@@ -102,6 +103,7 @@ int GetModuleFileName(HINSTANCE instance, LPSTR buffer, int size) {
     if (record->kind != orv::rc::ModuleKind::Program && inside && dladdr(inside, &info) && info.dli_fname)
         path = info.dli_fname;
     if (path.empty() || path.find('/') == std::string::npos) path = ExecutablePath();
+    path = orv::ProgramFileName(path); // the program holds file names in its code page
     const int length = std::min(static_cast<int>(path.size()), size - 1);
     std::memcpy(buffer, path.data(), static_cast<std::size_t>(length));
     buffer[length] = '\0';

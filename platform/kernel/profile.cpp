@@ -1,5 +1,6 @@
 // The profile functions of Windows 3.1 over IniFile. Each call reads the file anew and each write
 // replaces it whole, so two programs (or two copies of one) sharing a file see each other's keys.
+#include "kernel/file_stamp.h"
 #include "kernel/ini_file.h"
 #include "kernel/windows_directory.h"
 #include "winkernel.h"
@@ -63,8 +64,9 @@ int ParseInt(const std::string& text) {
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
+// The profile's file in the file system's form: the name is the program's, in its code page.
 std::string PathOf(LPCSTR file) {
-    return orv::kernel::ProfilePath(file ? file : "");
+    return orv::kernel::ProfilePath(orv::HostFileName(file ? file : ""));
 }
 
 bool Save(const IniFile& ini, const std::string& path) {
@@ -72,7 +74,9 @@ bool Save(const IniFile& ini, const std::string& path) {
     std::error_code error;
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    return ini.save(path);
+    if (!ini.save(path)) return false;
+    orv::kernel::NoteOwnWrite(path);
+    return true;
 }
 
 int GetString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer, int size, const std::string& path) {

@@ -62,11 +62,12 @@ UINT CopyOut(const std::string& text, LPSTR buffer, UINT size) {
 
 } // namespace
 
+// The program gets the folder in its own code page, as every file name it holds.
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
-    return CopyOut(orv::kernel::WindowsDirectory(), buffer, size);
+    return CopyOut(orv::ProgramFileName(orv::kernel::WindowsDirectory()), buffer, size);
 }
 
 // There is no separate system folder; the platform's own files live beside WIN.INI.
 UINT GetSystemDirectory(LPSTR buffer, UINT size) {
-    return CopyOut(orv::kernel::WindowsDirectory(), buffer, size);
+    return GetWindowsDirectory(buffer, size);
 }

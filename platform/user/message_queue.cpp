@@ -8,6 +8,7 @@
 #include "user/paint.h"
 #include "user/queue.h"
 #include "user/window.h"
+#include "user/winini_watch.h"
 
 #include <deque>
 #include <map>
@@ -100,7 +101,7 @@ int RunIdle() {
 int WaitTimeout(int idle_answer) {
     int timeout = idle_answer;
     if (!host::Current().virtual_clock()) {
-        for (const long due : {NextTimerDue(), CaretBlinkDue()})
+        for (const long due : {NextTimerDue(), CaretBlinkDue(), PrinterCheckDue()})
             if (due >= 0 && (timeout < 0 || due < timeout)) timeout = static_cast<int>(due);
     }
     return timeout;
@@ -111,6 +112,7 @@ bool GetOrPeek(MSG* msg, HWND hwnd, UINT lo, UINT hi, bool remove, bool wait) {
     for (;;) {
         if (Look(&m, hwnd, lo, hi, remove)) break;
         BlinkCaretIfDue();
+        CheckPrintersIfDue();
         const int idle = RunIdle();
         if (Look(&m, hwnd, lo, hi, remove)) break;
         if (!wait) {

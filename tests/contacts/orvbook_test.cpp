@@ -245,6 +245,20 @@ TEST_F(Orvbook, SaysWhatIsWrongWithACommandLine) {
     }
 }
 
+// A book's name on the command line is the host's text; the store gets it in the code page, a
+// character outside it escaped, and the file on the disk keeps the name it was given.
+TEST_F(Orvbook, FindsBooksByNamesOutsideAscii) {
+    const std::string vcf = copy("apple.vcf");
+    for (const char* name : {"caf\xC3\xA9.ocf", "\xE2\x86\x92.ocf"}) {
+        const std::string book = path(name).string();
+        ASSERT_EQ(orvbook({"import", vcf, "-o", book}).status, 0) << name;
+        EXPECT_TRUE(fs::exists(book)) << name;
+        EXPECT_EQ(orvbook({"import", vcf, "-o", book, "--append"}).status, 0) << name;
+        const Ran printed = orvbook({book});
+        EXPECT_EQ(printed.status, 0) << name << ": " << printed.err;
+    }
+}
+
 TEST_F(Orvbook, StillPrintsABookGivenAlone) {
     const Ran run = orvbook({copy("google.ocf")});
     EXPECT_EQ(run.status, 0) << run.err;

@@ -24,7 +24,8 @@ public:
         if (index == LOGPIXELSX || index == LOGPIXELSY) return 100;
         return Device::caps(dc, index);
     }
-    void text_drawn(const orv::gdi::DeviceContext&, POINT at, std::string_view text) override {
+    void text_drawn(orv::gdi::DeviceContext&, orv::gdi::RealizedFont&, POINT at, std::string_view text,
+                    const int*) override {
         log_->push_back(std::to_string(at.x) + "," + std::to_string(at.y) + ":" + std::string(text));
     }
 

@@ -354,8 +354,27 @@ TEST(Fonts, EnumerationListsWindowsFaces) {
             return 1;
         },
         reinterpret_cast<LPARAM>(&all));
-    EXPECT_EQ(all, (std::vector<std::string>{"Arial", "Courier", "Courier New", "MS Sans Serif", "MS Serif",
-                                             "System", "Terminal", "Times New Roman"}));
+    // The Windows faces first, then the installed families that are not one of them.
+    const std::vector<std::string> windows{"Arial",    "Courier", "Courier New", "MS Sans Serif",
+                                           "MS Serif", "System",  "Terminal",    "Times New Roman"};
+    ASSERT_GT(all.size(), windows.size());
+    EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 8), windows);
+    const std::vector<std::string> installed(all.begin() + 8, all.end());
+    EXPECT_NE(std::find(installed.begin(), installed.end(), "Liberation Sans"), installed.end());
+    EXPECT_EQ(std::find(installed.begin(), installed.end(), "Arial"), installed.end());
+    std::vector<std::string> liberation;
+    EnumFontFamilies(
+        c.dc, "Liberation Mono",
+        [](const LOGFONT* lf, const TEXTMETRIC*, int type, LPARAM data) {
+            const auto* elf = reinterpret_cast<const ENUMLOGFONT*>(lf);
+            reinterpret_cast<std::vector<std::string>*>(data)->push_back(
+                std::string(elf->elfStyle) + (type == TRUETYPE_FONTTYPE ? "/tt" : "/raster") +
+                ((lf->lfPitchAndFamily & 3) == FIXED_PITCH ? "/fixed" : "/variable"));
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&liberation));
+    EXPECT_EQ(liberation, (std::vector<std::string>{"Regular/tt/fixed", "Bold/tt/fixed", "Italic/tt/fixed",
+                                                    "Bold Italic/tt/fixed"}));
     std::vector<std::string> styles;
     EXPECT_EQ(EnumFontFamilies(c.dc, "arial", Collect, reinterpret_cast<LPARAM>(&styles)), 0); // stopped
     ASSERT_EQ(styles.size(), 3u);

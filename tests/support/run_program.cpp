@@ -54,11 +54,21 @@ RunResult RunScript(const std::string& program, const std::string& script,
     TempDir work;
     auto config = work.path() / "config";
     std::filesystem::create_directory(config);
+    return RunScriptIn(config, program, script, args);
+}
+
+RunResult RunScriptIn(const std::filesystem::path& config, const std::string& program,
+                      const std::string& script, const std::vector<std::string>& args) {
+    TempDir work;
     auto scriptFile = work.path() / "script.txt";
     std::ofstream(scriptFile) << script;
-    std::string command = Quote(std::string(ORV_TEST_BINARY_DIR) + "/bin/" + program) +
-                          " --headless --config " + Quote(config.string()) + " --script " +
-                          Quote(scriptFile.string());
+    // The program lists the machine's CUPS printers when it starts; a scenario sees none, so that what
+    // it shows does not depend on the machine, unless the test started a CUPS server of its own.
+    std::string command;
+    if (!std::getenv("CUPS_SERVER"))
+        command = "CUPS_SERVER=" + Quote((work.path() / "no-cups").string()) + " ";
+    command += Quote(std::string(ORV_TEST_BINARY_DIR) + "/bin/" + program) + " --headless --config " +
+               Quote(config.string()) + " --script " + Quote(scriptFile.string());
     for (const std::string& a : args)
         command += " " + Quote(a);
     command += " >" + Quote((work.path() / "out").string()) + " 2>" + Quote((work.path() / "err").string()) +

@@ -36,5 +36,8 @@ struct RunResult {
 // Runs bin/PROGRAM --headless --config DIR --script FILE ARGS... with the script written to FILE.
 RunResult RunScript(const std::string& program, const std::string& script,
                     const std::vector<std::string>& args = {});
+// The same with the Windows directory given, for a test that prepares WIN.INI or looks at it after.
+RunResult RunScriptIn(const std::filesystem::path& config, const std::string& program,
+                      const std::string& script, const std::vector<std::string>& args = {});
 
 } // namespace orv::test

@@ -51,6 +51,15 @@ TEST_F(Entry, WinMainGetsTheRestOfTheCommandLineAndItsStatusIsTheExitStatus) {
     EXPECT_NE(text.find("ActiveTitle=0 0 128"), std::string::npos) << text;
 }
 
+TEST_F(Entry, AFirstStartWithoutCupsListsThePdfPrinterAsTheDefault) {
+    const Ran r = Probe("--headless --config " + dir_.string(), "CUPS_SERVER=" + dir_.string() + "/no.sock ");
+    EXPECT_EQ(r.status, 7) << r.out;
+    std::ifstream ini(dir_ / "WIN.INI");
+    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[devices]\nPDF=PDF,PDF:\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[windows]\ndevice=PDF,PDF,PDF:\n"), std::string::npos) << text;
+}
+
 TEST_F(Entry, SystemColoursComeFromWinIni) {
     std::filesystem::create_directories(dir_);
     std::ofstream(dir_ / "WIN.INI") << "[colors]\nActiveTitle=255 0 0\nWindow=not a colour\n";

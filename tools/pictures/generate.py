@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import buttons  # noqa: E402
+import commdlg  # noqa: E402
 import cursors  # noqa: E402
 import icons  # noqa: E402
 import library  # noqa: E402
@@ -31,6 +32,7 @@ GROUPS = [
     ('resources/pictures', {**icons.PICTURES, **buttons.PICTURES, **cursors.PICTURES}),
     ('controls/pictures', library.PICTURES),
     ('platform/user/resources', standard.PICTURES),
+    ('platform/commdlg/resources', commdlg.PICTURES),
 ]
 
 GREY = PALETTE['l']

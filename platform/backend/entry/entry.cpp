@@ -2,12 +2,16 @@
 
 #include "automation.h"
 
+#include "backend/entry/termination.h"
 #include "backend/sdl/sdl_host.h"
+#include "comm/port_map.h"
 #include "kernel/windows_directory.h"
+#include "printers/printers.h"
 #include "user/host/host.h"
 #include "user/host/input.h"
 #include "user/second_copy.h"
 #include "user/system_colors.h"
+#include "user/winini_watch.h"
 #include "winkernel.h"
 #include "winmodule.h"
 #include "winuser.h"
@@ -118,9 +122,11 @@ int Parse(int argc, char** argv, Options& o) {
             break; // the program's command line begins here
         }
     }
+    // The arguments are the host's text, and mostly file names: they reach the program in its code
+    // page, a character it lacks written as the file names' escape, so that a name passed here opens.
     for (; i < argc; ++i) {
         if (!o.command_line.empty()) o.command_line += ' ';
-        o.command_line += argv[i];
+        o.command_line += ProgramFileName(argv[i]);
     }
     return 0;
 }
@@ -160,7 +166,15 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     user::SetScreenSize(o.width, o.height);
     if (!StartHost(o, name)) return 1;
+    CatchTermination();
     user::LoadSysColors();
+    comm::WriteDefaultPorts(); // a fresh WIN.INI shows which device each COM port stands for
+    // The printers: their drivers, their list in WIN.INI brought up to date, and USER told how to
+    // check it again. From now on a change of WIN.INI by another program reaches the windows.
+    printers::RegisterPrinterDrivers();
+    printers::SyncPrinterProfile(true);
+    user::SetPrinterListCheck([] { return printers::SyncPrinterProfile(false); });
+    user::WatchWinIni();
 
     if (!o.script.empty()) {
         std::string error;

@@ -1,0 +1,35 @@
+// The window operations every window and dialog of the program shares, so that all of them behave
+// alike: message boxes and modal dialogs that keep the program's other top-level windows out of the
+// way while they are up, the hourglass, the common default handling of dialog messages for the 3-D
+// look, and the hook of the common dialogs.
+#pragma once
+
+#include <windows.h>
+
+// The platform's message box with the program's other top-level windows disabled while it is up. An
+// owner inside a window (a child) counts as that window's top-level window. Answers the button chosen.
+int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
+
+// Disables (enable FALSE) the top-level windows of the program that are not `window` and should not
+// be used while a modal box of `window` is up, or enables them again (enable TRUE). Each disabling
+// call remembers exactly the windows it disabled, and the enabling call that follows gives back only
+// those, so nested modal boxes leave the outer box's windows disabled.
+void EnableOtherWindows(HWND window, BOOL enable);
+// EnableOtherWindows for a modal dialog's owner: dialogs call it as they open and as they end.
+void EnableOwnerSiblings(HWND dialog, BOOL enable);
+
+// Runs a dialog of the program's resources modally with the other top-level windows disabled.
+int RunModalDialog(HWND owner, LPCSTR template_name, DLGPROC proc, LPARAM param = 0);
+
+// The hourglass with the mouse captured for `window`, around one long operation; EndWait takes what
+// BeginWait answered.
+HCURSOR BeginWait(HWND window);
+void EndWait(HCURSOR previous);
+
+// The shared default handling: TRUE when the message was handled. System colour changes go to the
+// 3-D controls library (and still answer FALSE, so the caller's own handling runs); the library's
+// border query is answered "no border".
+BOOL DefaultDialogHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The hook of every common dialog the program runs: the 3-D look, then the shared default handling.
+UINT CALLBACK COMMDLGHOOK(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,0 +1,18 @@
+#include "shell/program.h"
+
+#include <cstdio>
+
+HINSTANCE g_instance = 0;
+ProgramWindows g_windows;
+Book g_book;
+char g_text[kTextBufferSize];
+
+void SetMessageBarText(LPCSTR text) {
+    if (g_windows.message_bar) SetWindowText(g_windows.message_bar, text);
+}
+
+void WriteSettingInt(LPCSTR section, LPCSTR key, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    WritePrivateProfileString(section, key, text, kIniFile);
+}

@@ -1,0 +1,243 @@
+#include "orvcards_run.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace orvcards_test {
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Workspace::Workspace() {
+    fs::create_directory(config());
+    fs::create_directory(books());
+}
+
+fs::path Workspace::CopyFixture(const std::string& name, const std::string& as) const {
+    const fs::path source = name == "sample.ocf" ? fs::path(ORV_TEST_SOURCE_DIR) / "examples" / name
+                                                 : fs::path(ORV_TEST_SOURCE_DIR) / "tests/fixtures" / name;
+    const fs::path target = books() / (as.empty() ? name : as);
+    fs::create_directories(target.parent_path());
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+    return target;
+}
+
+fs::path Workspace::WriteBook(const std::string& name, const std::string& text) const {
+    const fs::path target = books() / name;
+    fs::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary) << text;
+    return target;
+}
+
+void Workspace::WriteIni(const std::string& text) const {
+    std::ofstream(config() / "orvcards.ini", std::ios::binary) << text;
+}
+
+std::optional<std::string> Workspace::Ini(const char* section, const char* key) const {
+    constexpr char kAbsent[] = "\x01";
+    char value[2048];
+    const std::string file = (config() / "orvcards.ini").string();
+    GetPrivateProfileString(section, key, kAbsent, value, sizeof value, file.c_str());
+    if (std::string(value) == kAbsent) return std::nullopt;
+    return std::string(value);
+}
+
+void Workspace::GiveTo(uid_t uid) const {
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_.path()))
+        if (::lchown(e.path().c_str(), uid, uid) != 0)
+            throw std::runtime_error("cannot chown " + e.path().string());
+    if (::lchown(dir_.path().c_str(), uid, uid) != 0) throw std::runtime_error("cannot chown the workspace");
+}
+
+Running::Running(const Workspace& workspace, const std::string& script, const Options& options) {
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path script_file = dir_.path() / "script.txt";
+    std::ofstream(script_file) << script;
+    fs::permissions(script_file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+    std::vector<std::string> argv;
+    if (options.user) {
+        const std::string id = std::to_string(*options.user);
+        argv = {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"};
+    }
+    const std::vector<std::string> own = {std::string(ORV_TEST_BINARY_DIR) + "/bin/orvcards",
+                                          "--headless",
+                                          "--config",
+                                          workspace.config().string(),
+                                          "--script",
+                                          script_file.string()};
+    argv.insert(argv.end(), own.begin(), own.end());
+    argv.insert(argv.end(), options.args.begin(), options.args.end());
+    std::vector<char*> raw;
+    for (std::string& a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    int out[2], err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+
+    pid_ = ::fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        // The child: nothing but system calls until exec.
+        const int in = ::open("/dev/null", O_RDONLY);
+        if (in < 0) ::_exit(126);
+        ::dup2(in, 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        if (!options.runtime_dir.empty()) ::setenv("XDG_RUNTIME_DIR", options.runtime_dir.c_str(), 1);
+        if (options.file_size_limit > 0) {
+            // Past the limit a write fails (EFBIG) as it would on a full disk, instead of ending the process.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t bytes = static_cast<rlim_t>(options.file_size_limit);
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execvp(raw[0], raw.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    out_reader_ = std::thread([this, fd = out[0]] { Collect(fd, out_); });
+    err_reader_ = std::thread([this, fd = err[0]] { Collect(fd, err_); });
+}
+
+void Running::Collect(int fd, std::string& into) {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+        std::lock_guard lock(mutex_);
+        into.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+}
+
+void Running::Finish() {
+    if (out_reader_.joinable()) out_reader_.join();
+    if (err_reader_.joinable()) err_reader_.join();
+}
+
+Running::~Running() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    Finish();
+}
+
+std::string Running::Output() const {
+    std::lock_guard lock(mutex_);
+    return out_;
+}
+
+bool Running::WaitForOutput(std::string_view text, int timeout_ms) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (Output().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void Running::Signal(int signal) const {
+    if (pid_ > 0) ::kill(pid_, signal);
+}
+
+RunResult Running::Wait() {
+    RunResult result;
+    int status = 0;
+    if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    pid_ = -1;
+    Finish();
+    std::lock_guard lock(mutex_);
+    result.out = out_;
+    result.err = err_;
+    return result;
+}
+
+RunResult RunOrvcards(const Workspace& workspace, const std::string& script, const Options& options) {
+    return Running(workspace, script, options).Wait();
+}
+
+// ---- Reading dumps ----
+
+const json* FindWindow(const json& windows, const char* field, const json& value) {
+    for (const json& w : windows)
+        if (w.at(field) == value) return &w;
+    return nullptr;
+}
+
+const json& TopLevelOfClass(const json& dump, const std::string& class_name) {
+    const json* w = FindWindow(dump.at("windows"), "class", class_name);
+    if (!w) throw std::runtime_error("no window of class " + class_name + " in " + dump.dump());
+    return *w;
+}
+
+const json& MainWindow(const json& dump) {
+    return TopLevelOfClass(dump, "MainWndClass");
+}
+
+std::string Caption(const json& dump) {
+    return MainWindow(dump).at("text");
+}
+
+const json& ChildById(const json& window, int id) {
+    const json* child = FindWindow(window.at("children"), "id", id);
+    if (!child) throw std::runtime_error("no child " + std::to_string(id) + " in " + window.dump());
+    return *child;
+}
+
+namespace {
+const json& ListBox(const json& dump) {
+    return ChildById(ChildById(MainWindow(dump), 6), 10);
+}
+} // namespace
+
+std::vector<std::string> ListTexts(const json& dump) {
+    std::vector<std::string> texts;
+    for (const json& item : ListBox(dump).at("items"))
+        texts.push_back(item.at("text"));
+    return texts;
+}
+
+std::vector<int> ListData(const json& dump) {
+    std::vector<int> data;
+    for (const json& item : ListBox(dump).at("items"))
+        data.push_back(item.at("data"));
+    return data;
+}
+
+int ListSelection(const json& dump) {
+    return ListBox(dump).at("cursel");
+}
+
+std::string MessageBarText(const json& dump) {
+    return ChildById(MainWindow(dump), 33).at("text");
+}
+
+std::string MessageBoxText(const json& dump) {
+    const json* box = FindWindow(dump.at("windows"), "class", "#32770");
+    if (!box) return "";
+    for (const json& child : box->at("children"))
+        if (child.at("class") == "Static" && !child.at("text").get<std::string>().empty())
+            return child.at("text");
+    return "";
+}
+
+} // namespace orvcards_test
