@@ -105,6 +105,12 @@ public:
     template <typename Visit> void for_each(Visit visit) {
         if (root_) visit_all(*root_, visit);
     }
+    template <typename Visit> void for_each(Visit visit) const {
+        find_from(0, [&visit](const T& value) {
+            visit(value);
+            return false;
+        });
+    }
 
 private:
     // Leaves of 64 list box lines make 2 KB, inner nodes of 32 children a little more: 32,767 lines

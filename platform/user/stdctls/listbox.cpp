@@ -231,28 +231,33 @@ LRESULT AddLine(HWND hwnd, ListBoxState& s, std::optional<int> insert_at, LPARAM
     }
     if (r < 0) return LB_ERR;
     if (s.items->selection() >= 0) s.caret = s.items->selection();
-    Changed(hwnd, s);
+    // A line more never moves the top line out of range, so with redrawing off (a refill) there is
+    // nothing to do until WM_SETREDRAW turns it on again.
+    if (s.redraw) Changed(hwnd, s);
     return r;
 }
 
 // The owner of an owner-drawn list hears of every line that goes (deleted, reset or destroyed with the
 // list), so that it can free what the line's item data holds.
-void TellDeleted(HWND hwnd, HWND parent, UINT id, const ListBoxState& s, int index) {
-    DELETEITEMSTRUCT dis{ODT_LISTBOX, id, static_cast<UINT>(index), hwnd,
-                         static_cast<DWORD>(s.items->data(index))};
+void TellDeleted(HWND hwnd, HWND parent, UINT id, int index, LPARAM data) {
+    DELETEITEMSTRUCT dis{ODT_LISTBOX, id, static_cast<UINT>(index), hwnd, static_cast<DWORD>(data)};
     SendMessage(parent, WM_DELETEITEM, id, reinterpret_cast<LPARAM>(&dis));
 }
 
 void TellDeleted(HWND hwnd, const ListBoxState& s, int index) {
-    if (OwnerDraw(s)) TellDeleted(hwnd, GetParent(hwnd), static_cast<UINT>(GetDlgCtrlID(hwnd)), s, index);
+    if (OwnerDraw(s))
+        TellDeleted(hwnd, GetParent(hwnd), static_cast<UINT>(GetDlgCtrlID(hwnd)), index,
+                    s.items->data(index));
 }
 
+// From the last line to the first, as Windows does.
 void TellAllDeleted(HWND hwnd, const ListBoxState& s) {
     if (!OwnerDraw(s)) return;
     const HWND parent = GetParent(hwnd);
     const auto id = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    const std::vector<LPARAM> data = s.items->all_data();
     for (int i = s.items->count() - 1; i >= 0; --i)
-        TellDeleted(hwnd, parent, id, s, i);
+        TellDeleted(hwnd, parent, id, i, data[static_cast<std::size_t>(i)]);
 }
 
 LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {

@@ -85,10 +85,9 @@ int ListBoxItems::sorted_place(std::string_view text) const {
     const auto before = [&probe](const Line& l) { return probe.compare(l) <= 0; };
     if (in_order()) return static_cast<int>(lines_.partition_point(before));
     std::size_t place = 0, seen = 0;
-    lines_.find_from(0, [&](const Line& l) {
+    lines_.for_each([&](const Line& l) {
         ++seen;
         if (before(l)) place = seen;
-        return false;
     });
     return static_cast<int>(place);
 }
@@ -142,6 +141,13 @@ bool ListBoxItems::set_data(int index, LPARAM data) {
     l.data = data;
     lines_.assign(static_cast<std::size_t>(index), l);
     return true;
+}
+
+std::vector<LPARAM> ListBoxItems::all_data() const {
+    std::vector<LPARAM> data;
+    data.reserve(lines_.size());
+    lines_.for_each([&data](const Line& l) { data.push_back(l.data); });
+    return data;
 }
 
 bool ListBoxItems::select(int index) {

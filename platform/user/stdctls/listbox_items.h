@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace orv::stdctls {
 
@@ -57,6 +58,8 @@ public:
     std::size_t text_length(int index) const { return line(index).length; }
     LPARAM data(int index) const { return line(index).data; }
     bool set_data(int index, LPARAM data);
+    // Every line's item data, in order.
+    std::vector<LPARAM> all_data() const;
 
     // First line from the one after `after` (wrapping past the end; -1 or an index out of range starts
     // at the top) whose text begins with prefix / equals text without regard to case; kErr if none.
