@@ -18,7 +18,7 @@ public:
 
     // Whether a text of this length still fits behind the 32-bit offsets.
     bool has_room(std::size_t length) const;
-    // Copies the text in with a terminating zero; its offset.
+    // Copies the text in with a terminating zero; its offset. The text must not lie in the pool.
     Offset store(std::string_view text);
     const char* at(Offset offset) const { return bytes_.data() + offset; }
     // A text of this length that was stored is no longer used.
