@@ -17,3 +17,5 @@
 #include "commdlg.h"
 #include "ctl3d.h"
 #include "wincomm.h"
+
+#include "winhelp.h"

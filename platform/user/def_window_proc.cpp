@@ -5,11 +5,11 @@
 #include "user/frame.h"
 #include "user/move_size.h"
 #include "user/paint.h"
+#include "user/stdctls/scroll_bars.h"
 #include "user/system_colors.h"
 #include "user/window.h"
 #include "user/window_manager.h"
 #include "user/window_menu.h"
-#include "user/window_scrollbars.h"
 
 #include <algorithm>
 #include <cstring>
@@ -145,6 +145,8 @@ LRESULT OnSysCommand(HWND hwnd, WPARAM wparam, LPARAM lparam) {
     switch (wparam & 0xFFF0) {
     case SC_MOVE:
     case SC_SIZE: RunMoveSize(hwnd, wparam, pt); break;
+    case SC_VSCROLL: orv::stdctls::TrackFrameBar(hwnd, SB_VERT, pt); break;
+    case SC_HSCROLL: orv::stdctls::TrackFrameBar(hwnd, SB_HORZ, pt); break;
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
@@ -236,6 +238,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         return FrameHitTest(hwnd, POINT{static_cast<std::int16_t>(LOWORD(lparam)),
                                         static_cast<std::int16_t>(HIWORD(lparam))});
     case WM_NCPAINT: PaintFrame(hwnd); return 0;
+    case WM_NCDESTROY: orv::stdctls::ForgetWindowBars(hwnd); return 0;
     case WM_NCACTIVATE: SetFrameActive(hwnd, wparam != 0); return TRUE;
     case WM_SETTEXT: return SetText(hwnd, reinterpret_cast<LPCSTR>(lparam));
     case WM_GETTEXT: return GetText(hwnd, wparam, lparam);

@@ -7,8 +7,8 @@
 #include "user/desktop.h"
 #include "user/move_size.h"
 #include "user/paint.h"
+#include "user/stdctls/scroll_bars.h"
 #include "user/window_menu.h"
-#include "user/window_scrollbars.h"
 
 #include "wingdi.h"
 
@@ -130,29 +130,6 @@ void Borders(const Window& w, HDC hdc, int width, int height, bool active) {
     Fill(hdc, width - b, height - cy - 1, width, height - cy, COLOR_WINDOWFRAME);
 }
 
-// The frame's scroll bars, plain: the arrow buttons at the ends over the track.
-void ScrollBars(HWND hwnd, HDC hdc) {
-    Window* w = Find(hwnd);
-    if (!w) return;
-    const FrameLayout f = LayoutFrame(*w, w->rect.right - w->rect.left);
-    for (int bar : {kScrollVert, kScrollHorz}) {
-        const RECT r = ScrollBarRect(hwnd, bar);
-        if (RectEmpty(r)) continue;
-        Fill(hdc, r.left, r.top, r.right, r.bottom, COLOR_SCROLLBAR);
-        if (bar == kScrollVert) {
-            const int s = r.right - r.left;
-            CaptionButton(hdc, RECT{r.left, r.top, r.right + 1, r.top + s}, true, false, 1);
-            CaptionButton(hdc, RECT{r.left, r.bottom - s, r.right + 1, r.bottom}, true, false, 0);
-        } else {
-            Frame(hdc, r.left - 1, r.top, r.right + 1, r.bottom, COLOR_WINDOWFRAME);
-        }
-    }
-    if (f.vscroll && f.hscroll) {
-        const RECT c = RectOffset(w->client, -w->rect.left, -w->rect.top);
-        Fill(hdc, c.right, c.bottom, c.right + f.vscroll, c.bottom + f.hscroll, COLOR_BTNFACE);
-    }
-}
-
 void PaintIcon(HWND hwnd, const Window& w) {
     if (!w.cls->icon) return; // the program paints an icon of its own in WM_PAINT
     const HDC hdc = GetWindowDC(hwnd);
@@ -200,7 +177,7 @@ void PaintFrame(HWND hwnd) {
     Caption(hwnd, *w, hdc, active);
     const RECT menu = MenuRect(*w);
     if (!RectEmpty(menu) && Menus().paint_bar) Menus().paint_bar(hwnd, w->menu, hdc, menu);
-    ScrollBars(hwnd, hdc);
+    orv::stdctls::PaintFrameBars(hwnd, hdc);
     ReleaseDC(hwnd, hdc);
 }
 

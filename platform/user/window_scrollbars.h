@@ -1,7 +1,5 @@
-// Where the scroll bars of a window's frame (WS_VSCROLL, WS_HSCROLL) lie. The standard controls draw
-// and track their own (stdctls/scroll_bars.h); for other windows the frame reserves their room and
-// draws them plain.
-// FIXME: a window other than a standard control gets no thumb and no tracking on its frame's bars.
+// Where the scroll bars of a window's frame (WS_VSCROLL, WS_HSCROLL) lie. The frame reserves their
+// room; stdctls/scroll_bars.h draws and tracks them.
 #pragma once
 
 #include "winuser.h"

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import buttons  # noqa: E402
 import commdlg  # noqa: E402
 import cursors  # noqa: E402
+import help  # noqa: E402
 import icons  # noqa: E402
 import library  # noqa: E402
 import standard  # noqa: E402
@@ -33,6 +34,7 @@ GROUPS = [
     ('controls/pictures', library.PICTURES),
     ('platform/user/resources', standard.PICTURES),
     ('platform/commdlg/resources', commdlg.PICTURES),
+    ('platform/help/resources', help.PICTURES),
 ]
 
 GREY = PALETTE['l']

@@ -3,9 +3,11 @@
 #include "user/stdctls/control_common.h"
 #include "user/stdctls/scroll_geometry.h"
 #include "user/stdctls/stdctls.h"
+#include "user/window_scrollbars.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <strings.h>
 #include <utility>
 
@@ -44,6 +46,16 @@ BarState& StateOf(HWND hwnd, int bar) {
     return Bars()[{hwnd, bar}];
 }
 
+// The controls that draw and track their frame's bars themselves (they pass their messages through
+// ScrollBarMessage); every other window's bars are DefWindowProc's.
+std::set<HWND>& OwnBars() {
+    static std::set<HWND> own;
+    return own;
+}
+bool HasOwnBars(HWND hwnd) {
+    return OwnBars().count(hwnd) != 0;
+}
+
 bool IsControl(HWND hwnd) {
     char name[16] = {};
     GetClassName(hwnd, name, sizeof name);
@@ -75,6 +87,8 @@ RECT BarRect(HWND hwnd, int bar) {
         GetClientRect(hwnd, &r);
         return r;
     }
+    if (!HasOwnBars(hwnd))
+        return user::ScrollBarRect(hwnd, bar == SB_VERT ? user::kScrollVert : user::kScrollHorz);
     RECT w;
     GetWindowRect(hwnd, &w);
     const int width = w.right - w.left, height = w.bottom - w.top, b = BorderOf(hwnd);
@@ -110,14 +124,15 @@ void PaintArrow(HDC dc, RECT box, bool vertical, bool toward_start, bool enabled
         FillColor(dc, RECT{face.left, face.bottom - 1, face.right, face.bottom}, COLOR_BTNSHADOW);
         FillColor(dc, RECT{face.right - 1, face.top, face.right, face.bottom}, COLOR_BTNSHADOW);
     }
-    // A solid triangle pointing away from the track.
+    // A solid triangle pointing away from the track: its broad side toward the track, its point at
+    // the bar's end.
     const int cx = (box.left + box.right) / 2 + (pressed ? 1 : 0),
               cy = (box.top + box.bottom) / 2 + (pressed ? 1 : 0);
     const int size = Breadth(box, vertical) / 4;
     const int color = enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW;
     for (int i = 0; i < size; ++i) {
         const int half = size - 1 - i;
-        const int along = toward_start ? -size / 2 + i : size / 2 - i;
+        const int along = toward_start ? size / 2 - i : -size / 2 + i;
         RECT line = vertical ? RECT{cx - half, cy + along, cx + half + 1, cy + along + 1}
                              : RECT{cx + along, cy - half, cx + along + 1, cy + half + 1};
         FillColor(dc, line, color);
@@ -162,8 +177,7 @@ void PaintBar(HDC dc, const RECT& r, bool vertical, const BarState& s, ScrollPar
     }
 }
 
-void PaintWindowBars(HWND hwnd) {
-    const HDC dc = GetWindowDC(hwnd);
+void PaintBarsInto(HWND hwnd, HDC dc) {
     for (int bar : {SB_VERT, SB_HORZ}) {
         if (!WindowHasBar(hwnd, bar)) continue;
         const ScrollPart pressed =
@@ -174,6 +188,11 @@ void PaintWindowBars(HWND hwnd) {
         const RECT v = BarRect(hwnd, SB_VERT), h = BarRect(hwnd, SB_HORZ);
         FillColor(dc, RECT{h.right, v.bottom, v.right, h.bottom}, COLOR_BTNFACE);
     }
+}
+
+void PaintWindowBars(HWND hwnd) {
+    const HDC dc = GetWindowDC(hwnd);
+    PaintBarsInto(hwnd, dc);
     ReleaseDC(hwnd, dc);
 }
 
@@ -371,6 +390,7 @@ void RegisterScrollBarClass() {
 }
 
 bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT* result) {
+    if (msg != WM_NCDESTROY) OwnBars().insert(hwnd);
     switch (msg) {
     case WM_NCCALCSIZE:
         *result = DefWindowProc(hwnd, msg, wparam, lparam);
@@ -413,13 +433,55 @@ bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT
             KillTimer(hwnd, kRepeatTimer);
         *result = 0;
         return true;
-    case WM_NCDESTROY:
-        Bars().erase({hwnd, SB_VERT});
-        Bars().erase({hwnd, SB_HORZ});
-        if (g_track.hwnd == hwnd) g_track = Tracking{};
-        return false;
+    case WM_NCDESTROY: ForgetWindowBars(hwnd); return false;
     default: return false;
     }
+}
+
+void PaintFrameBars(HWND hwnd, HDC window_dc) {
+    if (!HasOwnBars(hwnd)) PaintBarsInto(hwnd, window_dc);
+}
+
+void TrackFrameBar(HWND hwnd, int bar, POINT screen) {
+    if (HasOwnBars(hwnd) || !WindowHasBar(hwnd, bar)) return;
+    BeginTrack(hwnd, bar, AlongWindow(hwnd, bar, screen));
+    // Windows tracks a frame's bar in a loop of its own, so the window procedure never sees the mouse
+    // of the press; everything else (painting, the scroll messages' effects) goes on meanwhile.
+    MSG m;
+    while (g_track.hwnd == hwnd) {
+        if (!GetMessage(&m, 0, 0, 0)) {
+            EndTrack();
+            PostQuitMessage(static_cast<int>(m.wParam));
+            return;
+        }
+        if (!IsWindow(hwnd)) {
+            g_track = Tracking{};
+            return;
+        }
+        if (m.message == WM_MOUSEMOVE && m.hwnd == hwnd) {
+            TrackMove(AlongClient(hwnd, bar, PointOf(m.lParam)));
+            continue;
+        }
+        if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP) {
+            EndTrack();
+            continue;
+        }
+        if (m.message == WM_TIMER && m.hwnd == hwnd && m.wParam == kRepeatTimer) {
+            Repeat();
+            continue;
+        }
+        if ((m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
+            (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST))
+            continue;
+        DispatchMessage(&m);
+    }
+}
+
+void ForgetWindowBars(HWND hwnd) {
+    Bars().erase({hwnd, SB_VERT});
+    Bars().erase({hwnd, SB_HORZ});
+    OwnBars().erase(hwnd);
+    if (g_track.hwnd == hwnd) g_track = Tracking{};
 }
 
 void RepaintBar(HWND hwnd, int bar) {
@@ -436,6 +498,22 @@ using namespace orv::stdctls;
 namespace {
 int BarOf(HWND hwnd, int bar) {
     return IsControl(hwnd) ? SB_CTL : bar;
+}
+
+// A window whose frame bars are DefWindowProc's shows a bar by its style, as in Windows: the bar and the
+// room it takes come and go with WS_VSCROLL / WS_HSCROLL.
+bool FrameOwnsBars(HWND hwnd) {
+    return !IsControl(hwnd) && !HasOwnBars(hwnd);
+}
+
+void SetFrameBarStyle(HWND hwnd, int bar, bool show) {
+    const DWORD bits = bar == SB_VERT ? WS_VSCROLL : bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL | WS_HSCROLL;
+    const DWORD style = ControlStyle(hwnd);
+    const DWORD wanted = show ? style | bits : style & ~bits;
+    if (wanted == style) return;
+    SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG_PTR>(wanted));
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 } // namespace
 
@@ -461,6 +539,8 @@ void SetScrollRange(HWND hwnd, int bar, int min_pos, int max_pos, BOOL redraw) {
     s.min = min_pos;
     s.max = max_pos;
     s.pos = s.max > s.min ? std::clamp(s.pos, s.min, s.max) : s.min;
+    // Windows removes a window's bar whose range is empty and brings it back with a range.
+    if (bar != SB_CTL && FrameOwnsBars(hwnd)) SetFrameBarStyle(hwnd, bar, s.max > s.min);
     if (redraw) RepaintBar(hwnd, bar);
 }
 
@@ -474,6 +554,10 @@ void ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     if (!IsWindow(hwnd)) return;
     if (IsControl(hwnd)) {
         ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+        return;
+    }
+    if (FrameOwnsBars(hwnd)) {
+        SetFrameBarStyle(hwnd, bar, show != 0);
         return;
     }
     for (int b : {SB_HORZ, SB_VERT}) {

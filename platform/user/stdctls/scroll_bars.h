@@ -1,5 +1,6 @@
-// Scroll bars as the list box and the edit control use them: the bars of a window with WS_VSCROLL or
-// WS_HSCROLL, drawn in its non-client area beside the client area, and the "scrollbar" control class.
+// Scroll bars: the bars of a window with WS_VSCROLL or WS_HSCROLL, drawn in its non-client area beside
+// the client area (the list box's and the edit control's, and those of any other window), and the
+// "scrollbar" control class.
 // Both keep a range and a position, draw in the Windows 3.1 look, and turn mouse presses into
 // WM_VSCROLL / WM_HSCROLL messages.
 #pragma once
@@ -16,5 +17,14 @@ bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT
 
 // Redraws a window's bar at once (after SetScrollPos, SetScrollRange or a change of its state).
 void RepaintBar(HWND hwnd, int bar);
+
+// The bars of every other window with WS_VSCROLL or WS_HSCROLL are DefWindowProc's: it draws them into
+// the frame (PaintFrameBars, with the frame's window DC) and, for WM_SYSCOMMAND SC_VSCROLL or
+// SC_HSCROLL, tracks a press on one in a loop of its own until the button comes up (TrackFrameBar,
+// `screen` being the point of the press), sending WM_VSCROLL / WM_HSCROLL as a control's bars do.
+// A window's bar state is forgotten when it is destroyed (ForgetWindowBars, at WM_NCDESTROY).
+void PaintFrameBars(HWND hwnd, HDC window_dc);
+void TrackFrameBar(HWND hwnd, int bar, POINT screen);
+void ForgetWindowBars(HWND hwnd);
 
 } // namespace orv::stdctls
