@@ -10,6 +10,8 @@
 #include "kernel/memory_hooks.h"
 #include "winkernel.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -44,6 +46,17 @@ struct Block {
 
 class GlobalHeap {
 public:
+    GlobalHeap() {
+        // A big phone book's blocks are megabytes. Left to itself the C library gives each such
+        // block a mapping of its own and unmaps it when it is freed, so that a book loaded after
+        // another faults all its memory in afresh: thousands of page faults, which on a busy
+        // machine cost more than reading the file. It also moves that limit as blocks come and go,
+        // so the cost comes and goes from one load to the next. Blocks up to 32 MB come from the
+        // heap instead, and memory freed at its top stays there for the next book.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    }
+
     HGLOBAL allocate(UINT flags, DWORD bytes) {
         const DWORD size = RoundToGranule(bytes);
         if (!admit(0, size)) return 0;
