@@ -12,8 +12,16 @@ namespace orv::kernel {
 
 namespace {
 
-// Under AddressSanitizer every block stays in the heap, where each access is checked.
+// Under AddressSanitizer (GCC says so by a macro, clang by a feature) every block stays in the
+// heap, where each access is checked.
 #if defined(__SANITIZE_ADDRESS__)
+#define ORV_CHECKED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORV_CHECKED_HEAP 1
+#endif
+#endif
+#if defined(ORV_CHECKED_HEAP)
 constexpr std::size_t kMappedFrom = std::numeric_limits<std::size_t>::max();
 #else
 constexpr std::size_t kMappedFrom = std::size_t{256} << 10;
