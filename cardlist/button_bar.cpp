@@ -42,36 +42,63 @@ RECT ClientOf(HWND hwnd) {
 void BuildButtonBar(HWND main) {
     const RECT client = ClientOf(main);
     for (int i = 0; i < kButtonSlots; ++i) {
+        g_bar.buttons[i] = 0;
         const ButtonAction* action = FindButtonAction(g_bar.slots[i]);
         if (!action || action->code == 0) continue;
         const POINT at = ButtonOrigin(i, client.right, client.bottom, g_bar.button);
-        GPBCreate(at.x, at.y, action->picture, main, action->code, BTNSUBCLASSWNDPROC);
+        g_bar.buttons[i] = GPBCreate(at.x, at.y, action->picture, main, action->code, BTNSUBCLASSWNDPROC);
     }
+}
+
+void RebuildButtonBar(HWND main) {
+    for (HWND& button : g_bar.buttons) {
+        if (button) DestroyWindow(button);
+        button = 0;
+    }
+    BuildButtonBar(main);
+    const RECT client = ClientOf(main);
+    PlaceButtonBar(main, client.right, client.bottom);
 }
 
 Placement CardListArea(int w, int h) {
     return CardListPlacement(w, h, g_bar.button.cy, AnyButton());
 }
 
-void PlaceButtonBar(HWND main, int w, int h) {
+void PlaceButtonBar(HWND, int w, int h) {
     const Placement list = CardListArea(w, h);
     if (g_windows.card_list) MoveWindow(g_windows.card_list, list.x, list.y, list.width, list.height, TRUE);
     for (int i = 0; i < kButtonSlots; ++i) {
-        // A second slot with the same action finds the first button: only the first one moves.
-        const HWND button = g_bar.slots[i] ? GetDlgItem(main, g_bar.slots[i]) : 0;
-        if (!button) continue;
+        if (!g_bar.buttons[i]) continue;
         const POINT at = ButtonOrigin(i, w, h, g_bar.button);
-        MoveWindow(button, at.x, at.y, g_bar.button.cx, g_bar.button.cy, TRUE);
+        MoveWindow(g_bar.buttons[i], at.x, at.y, g_bar.button.cx, g_bar.button.cy, TRUE);
     }
 }
 
-void StepFocusRing(HWND main, int step) {
-    g_bar.focus = static_cast<WORD>(NextRingPosition(g_bar.slots, g_bar.focus, step));
-    if (const HWND target = GetDlgItem(main, g_bar.slots[g_bar.focus])) SetFocus(target);
+namespace {
+
+// The window at a ring position: a slot's button, or the card list window.
+HWND RingWindow(int position) {
+    return position < kButtonSlots ? g_bar.buttons[position] : g_windows.card_list;
 }
 
-void SetDeleteButtonPicture(HWND main, LPCSTR picture) {
-    if (const HWND button = GetDlgItem(main, 3)) SetWindowText(button, picture);
+// The ring position of a button, so that the ring goes on from the very button focused, also where two
+// slots carry its action.
+int RingPositionOf(HWND button, int code) {
+    for (int i = 0; i < kButtonSlots; ++i)
+        if (g_bar.buttons[i] == button) return i;
+    return SlotOf(code);
+}
+
+} // namespace
+
+void StepFocusRing(HWND, int step) {
+    g_bar.focus = static_cast<WORD>(NextRingPosition(g_bar.slots, g_bar.focus, step));
+    if (const HWND target = RingWindow(g_bar.focus)) SetFocus(target);
+}
+
+void SetDeleteButtonPicture(HWND, LPCSTR picture) {
+    for (int i = 0; i < kButtonSlots; ++i)
+        if (g_bar.slots[i] == kCmdDelete && g_bar.buttons[i]) SetWindowText(g_bar.buttons[i], picture);
 }
 
 namespace {
@@ -100,7 +127,7 @@ LRESULT CALLBACK BTNSUBCLASSWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPAR
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLong(button, 0));
     switch (message) {
     case WM_SETFOCUS:
-        g_bar.focus = static_cast<WORD>(SlotOf(code));
+        g_bar.focus = static_cast<WORD>(RingPositionOf(button, code));
         ShowFocusHint(code);
         break;
     case WM_KEYDOWN:
@@ -118,8 +145,4 @@ LRESULT CALLBACK BTNSUBCLASSWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPAR
     default: break;
     }
     return CallWindowProc(own, hwnd, message, wparam, lparam);
-}
-
-int RunButtonConfiguration(HWND) {
-    return 0; // The button configuration dialog is not built yet: the bar stays as it is.
 }

@@ -38,10 +38,16 @@ constexpr const ButtonAction* FindButtonAction(int code) {
 
 inline constexpr int kButtonSlots = 6;
 inline constexpr int kRingPositions = kButtonSlots + 1; // the buttons, then the card list
+// The settings file's key of each slot, in section "Buttons".
+inline constexpr const char* kButtonKeys[kButtonSlots] = {"Button1", "Button2", "Button3",
+                                                          "Button4", "Button5", "Button6"};
 
 struct ButtonBar {
     // Slots 0 to 5: the action of Button1 to Button6 (0 = no button); slot 6 is the card list window.
     WORD slots[kRingPositions] = {1, 2, 3, 5, 7, 100, 6};
+    // The button of each slot, 0 for an empty one. Two slots may carry one action, so a button is
+    // known by its slot rather than by its control id, which finds only the first of them.
+    HWND buttons[kButtonSlots] = {};
     WORD focus = 0;        // the ring position whose window gets the focus when the main window does
     WORD double_click = 7; // the action a double click or Enter on the card list runs
     SIZE button = {0, 0};  // the size of every button picture
@@ -79,16 +85,21 @@ Placement CardListArea(int w, int h);
 void MeasureButtons();
 // Makes a button for every non-empty slot, as children of the main window.
 void BuildButtonBar(HWND main);
+// After a change of the slots: the old buttons go, the new ones come, and the card list takes the room
+// the new bar leaves it.
+void RebuildButtonBar(HWND main);
 // Places the card list window and the buttons in a client area of w x h.
 void PlaceButtonBar(HWND main, int w, int h);
 // Moves the focus ring by step (-1, 0, 1) and gives that window the focus.
 void StepFocusRing(HWND main, int step);
-// Shows another picture on the Delete button, when the bar has one.
+// Shows another picture on the Delete buttons, when the bar has any.
 void SetDeleteButtonPicture(HWND main, LPCSTR picture);
 
 // The buttons' subclass procedure: focus hints, keys for the main window, Enter clicking as Space
 // does, and balloons.
 LRESULT CALLBACK BTNSUBCLASSWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
-// The button configuration dialog: 1 when the user changed the bar (the keys are written), else 0.
+// The button configuration dialog: 1 when the user confirmed new slots and double-click action (the
+// keys are written; the caller rebuilds the bar), else 0.
+BOOL CALLBACK CONFIGUREBUTTONSDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 int RunButtonConfiguration(HWND owner);

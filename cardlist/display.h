@@ -15,7 +15,10 @@ extern DisplayFlags g_display_flags;
 // are kept in the settings file; what else the font dialog fills in lasts until the program ends.
 extern LOGFONT g_display_font;
 
-// The display settings dialog: 1 when the user confirmed a change (the keys are written), else 0.
+// The display settings dialog: 1 when the user confirmed the flags (the keys are written; the caller
+// refills the card list), else 0.
+BOOL CALLBACK DISPLAYSETTINGSDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 int RunDisplaySettings(HWND owner);
-// The font dialog on the display font description: non-zero when the user confirmed a font.
+// The font dialog on the display font description: non-zero when the user confirmed a font, which is
+// then in the description; the caller writes the Font keys and has the windows remake their fonts.
 BOOL ChooseDisplayFont(HWND owner);

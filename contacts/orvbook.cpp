@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -336,6 +337,9 @@ int Export(const Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write then fails and the book is left as it was, rather than the
+    // process being killed with its temporary file half written.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) return Usage("name a phone book, or import or export");
     const std::string command = argv[1];
     if (command == "-h" || command == "--help") return std::fputs(kUsage, stdout), kDone;

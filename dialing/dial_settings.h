@@ -21,6 +21,7 @@ extern DialSettings g_dial_settings;
 // The dial settings dialog for `owner`: 1 after OK (the record and its keys are written), 0 after
 // Cancel.
 int RunDialSettings(HWND owner);
+BOOL CALLBACK DIALSETUPDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
 
 // The settings file and its section of dialing keys.
 inline constexpr const char* kSettingsFile = "orvcards.ini";

@@ -36,14 +36,11 @@ BOOL AskFileName(HWND owner, char (&name)[kFileNameSize], bool save) {
     ofn.lpstrTitle = save ? "Save New File" : "Open Contalo File";
     ofn.lpstrDefExt = kExtension + 1;
     ofn.Flags = OFN_HIDEREADONLY | OFN_ENABLEHOOK | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    ofn.lpfnHook =
-        reinterpret_cast<LPOFNHOOKPROC>(MakeProcInstance(reinterpret_cast<FARPROC>(COMMDLGHOOK), g_instance));
     SetMessageBarText(save ? "Give name to the file being saved" : "Specify name of the file to open");
-    EnableOtherWindows(owner, FALSE);
-    const BOOL chosen = save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
-    EnableOtherWindows(owner, TRUE);
-    FreeProcInstance(reinterpret_cast<FARPROC>(ofn.lpfnHook));
-    return chosen;
+    return RunCommonDialog(owner, [&ofn, save](LPOFNHOOKPROC hook) {
+        ofn.lpfnHook = hook;
+        return save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
+    });
 }
 
 } // namespace

@@ -93,7 +93,23 @@ BOOL DefaultDialogHandling(HWND, UINT message, WPARAM, LPARAM lparam) {
     }
 }
 
+BOOL EndSettingsDialog(HWND dialog, WPARAM command, void (*keep)(HWND dialog)) {
+    if (command != IDOK && command != IDCANCEL) return FALSE;
+    if (command == IDOK) keep(dialog);
+    EndDialog(dialog, command == IDOK ? 1 : 0);
+    return TRUE;
+}
+
 UINT CALLBACK COMMDLGHOOK(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_INITDIALOG) Ctl3dSubclassDlg(dialog, CTL3D_ALL);
     return static_cast<UINT>(DefaultDialogHandling(dialog, message, wparam, lparam));
+}
+
+BOOL RunCommonDialog(HWND owner, const std::function<BOOL(LPOFNHOOKPROC hook)>& show) {
+    const FARPROC hook = MakeProcInstance(reinterpret_cast<FARPROC>(COMMDLGHOOK), g_instance);
+    EnableOtherWindows(owner, FALSE);
+    const BOOL result = show(reinterpret_cast<LPOFNHOOKPROC>(hook));
+    EnableOtherWindows(owner, TRUE);
+    FreeProcInstance(hook);
+    return result;
 }

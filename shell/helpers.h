@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 // The platform's message box with the program's other top-level windows disabled while it is up. An
 // owner inside a window (a child) counts as that window's top-level window. Answers the button chosen.
 int ShowMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
@@ -31,5 +33,14 @@ void EndWait(HCURSOR previous);
 // border query is answered "no border".
 BOOL DefaultDialogHandling(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
+// OK and Cancel of a settings dialog: OK has `keep` take (and write) what the dialog shows and ends it
+// with 1, Cancel ends it with 0. TRUE when the command was one of the two.
+BOOL EndSettingsDialog(HWND dialog, WPARAM command, void (*keep)(HWND dialog));
+
 // The hook of every common dialog the program runs: the 3-D look, then the shared default handling.
 UINT CALLBACK COMMDLGHOOK(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+// Runs one of the platform's common dialogs for `owner` with the program's other top-level windows
+// disabled while it is up: `show` puts the hook it is given (a callable instance of COMMDLGHOOK,
+// released afterwards) into its request and shows the dialog. Answers what `show` answered.
+BOOL RunCommonDialog(HWND owner, const std::function<BOOL(LPOFNHOOKPROC hook)>& show);

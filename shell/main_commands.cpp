@@ -32,14 +32,6 @@ void Warn(HWND main, LPCSTR text, LPCSTR caption = kProductTitle) {
 
 // ---- Commands on the selected card ----
 
-void Edit(HWND main, int card) {
-    if (!RunFillCard(main, card)) return;
-    g_book.changed = true;
-    SendMessage(g_windows.card_list, UM_REFILL, 0, 0);
-    // The card's own line, not the first line that begins with its name.
-    SendMessage(g_windows.card_list, UM_SELECTCARD, static_cast<WPARAM>(card), 0);
-}
-
 void Notes(HWND main, int card) {
     if (g_windows.notes) {
         if (GetActiveWindow() != g_windows.notes) SetActiveWindow(g_windows.notes);
@@ -88,10 +80,7 @@ void Font(HWND main) {
 
 void ButtonConfiguration(HWND main) {
     if (!RunButtonConfiguration(main)) return;
-    BuildButtonBar(main);
-    RECT client;
-    GetClientRect(main, &client);
-    PlaceButtonBar(main, client.right, client.bottom);
+    RebuildButtonBar(main);
     SetFocus(main);
 }
 
@@ -111,7 +100,7 @@ struct CommandEntry {
 
 constexpr CommandEntry kCommands[] = {
     {kCmdAdd, false, [](HWND main, int) { RunFillCard(main, CardCount()); }},
-    {kCmdEdit, true, Edit},
+    {kCmdEdit, true, [](HWND main, int card) { EditCard(main, card); }},
     {kCmdDelete, true, DeleteCardOfBook},
     {kCmdPrint, true, [](HWND main, int card) { PrintCards(main, card); }},
     {kCmdNotes, true, Notes},

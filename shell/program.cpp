@@ -16,3 +16,12 @@ void WriteSettingInt(LPCSTR section, LPCSTR key, int value) {
     std::snprintf(text, sizeof text, "%d", value);
     WritePrivateProfileString(section, key, text, kIniFile);
 }
+
+void WriteWindowPlace(HWND window, const PlaceKeys& keys) {
+    RECT r;
+    GetWindowRect(window, &r);
+    WriteSettingInt("Location", keys.x, r.left);
+    WriteSettingInt("Location", keys.y, r.top);
+    WriteSettingInt("Location", keys.width, r.right - r.left);
+    WriteSettingInt("Location", keys.height, r.bottom - r.top);
+}

@@ -83,3 +83,11 @@ void SetMessageBarText(LPCSTR text);
 
 // Writes an integer key of the settings file as decimal text.
 void WriteSettingInt(LPCSTR section, LPCSTR key, int value);
+
+// The keys of section "Location" that hold one window's place: its left and top on the screen, and
+// its outer width and height.
+struct PlaceKeys {
+    LPCSTR x, y, width, height;
+};
+// Writes the window's rectangle under those keys.
+void WriteWindowPlace(HWND window, const PlaceKeys& keys);

@@ -8,7 +8,6 @@
 #include "shell/program.h"
 #include "store/card_store.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -38,10 +37,8 @@ void ReadDisplaySettings() {
 
 void ReadButtonSettings() {
     for (int i = 0; i < kButtonSlots; ++i) {
-        char key[16];
-        std::snprintf(key, sizeof key, "Button%d", i + 1);
         // A value without a button picture leaves the slot as it is.
-        const int code = ReadInt("Buttons", key, g_bar.slots[i]);
+        const int code = ReadInt("Buttons", kButtonKeys[i], g_bar.slots[i]);
         if (FindButtonAction(code)) g_bar.slots[i] = static_cast<WORD>(code);
     }
     g_bar.double_click = static_cast<WORD>(ReadInt("Buttons", "Double click", 7));
@@ -92,11 +89,6 @@ void WriteMainWindowPlace(HWND main) {
         WriteSettingInt("Location", "state", SW_SHOWMAXIMIZED);
         return;
     }
-    RECT r;
-    GetWindowRect(main, &r);
-    WriteSettingInt("Location", "x", r.left);
-    WriteSettingInt("Location", "y", r.top);
-    WriteSettingInt("Location", "width", r.right - r.left);
-    WriteSettingInt("Location", "height", r.bottom - r.top);
+    WriteWindowPlace(main, {"x", "y", "width", "height"});
     WriteSettingInt("Location", "state", SW_SHOW);
 }

@@ -242,11 +242,13 @@ char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
     const int room = size - 2;
     int length = 0;
     bool ended = false;
-    bool zero = false; // a zero byte cuts the piece short for every reader of it, as with fgets
     while (length < room) {
         const int c = getc_unlocked(file);
         if (c == EOF) break;
-        if (c == '\r') continue;
+        // A zero byte is no text of any code page: it is dropped like a carriage return, so that the
+        // rest of its line is kept (and saved again), and a stretch of zeros, as a crash or a failing
+        // disk can leave in a file, reads as nothing.
+        if (c == '\r' || c == '\0') continue;
         if (c == kCtrlZ) {
             // Pushed back, so that every later read meets it first and ends there too.
             std::ungetc(c, file);
@@ -256,11 +258,10 @@ char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended) {
             ended = true;
             break;
         }
-        zero = zero || c == '\0';
         buffer[length++] = static_cast<char>(c);
     }
     buffer[length] = '\0';
-    *line_ended = ended && !zero ? TRUE : FALSE;
+    *line_ended = ended ? TRUE : FALSE;
     if (length == 0 && !ended) return nullptr;
     return buffer;
 }

@@ -6,9 +6,9 @@
 //     [notes] CR LF          only when the card has notes; notes keep their own CR LFs
 //     CR LF
 //
-// The reader is more lenient than the writer: LF alone ends a line, carriage returns are dropped,
-// Ctrl-Z ends the file, blank lines may stand between blocks, and a notes line straight after the
-// phone# means the type "home". Fields too long for a Card are cut.
+// The reader is more lenient than the writer: LF alone ends a line, carriage returns and zero bytes
+// are dropped, Ctrl-Z ends the file, blank lines may stand between blocks, and a notes line straight after
+// the phone# means the type "home". Fields too long for a Card are cut.
 #pragma once
 
 #include <windows.h>
@@ -29,7 +29,7 @@ int LoadBookFile(const char* file_name);
 // file is exactly as it was. The store is not changed.
 int SaveBookFile(const char* file_name);
 
-// Reads one piece of a line, at most size - 2 characters, dropping carriage returns and stopping
-// at Ctrl-Z. When the piece ends the line, its line feed is removed and *line_ended is set.
+// Reads one piece of a line, at most size - 2 characters, dropping carriage returns and zero bytes
+// and stopping at Ctrl-Z. When the piece ends the line, its line feed is removed and *line_ended is set.
 // Returns the buffer, or nullptr at the end of the file.
 char* ReadFileLine(std::FILE* file, char* buffer, int size, BOOL* line_ended);

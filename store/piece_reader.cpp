@@ -85,14 +85,12 @@ bool PieceReader::plain(std::size_t room, Piece& piece) {
     return true;
 }
 
-// Any piece, character run by character run into a copy: carriage returns take no room, a zero byte
-// cuts the piece short for its readers (and then it never ends its line), Ctrl-Z ends the file.
+// Any piece, character run by character run into a copy: carriage returns and zero bytes are
+// dropped and take no room, Ctrl-Z ends the file.
 bool PieceReader::copied(std::size_t room, Piece& piece) {
     copy_.resize(room + 1);
     std::size_t length = 0;
     bool ended = false;
-    bool zero = false;
-    std::size_t first_zero = 0;
     while (length < room && !stopped_) {
         if (pos_ == end_ && !fill()) break;
         const char* start = data_.data() + pos_;
@@ -108,13 +106,8 @@ bool PieceReader::copied(std::size_t room, Piece& piece) {
             ended = true;
             break;
         case '\r':
-            ++pos_; // dropped, and takes no room
-            continue;
         case '\0':
-            ++pos_;
-            if (!zero) first_zero = length;
-            copy_[length++] = '\0';
-            zero = true;
+            ++pos_; // dropped, and takes no room
             continue;
         default: // Ctrl-Z: the end of the file, for this read and every later one
             stopped_ = true;
@@ -123,7 +116,7 @@ bool PieceReader::copied(std::size_t room, Piece& piece) {
         break;
     }
     if (length == 0 && !ended) return false;
-    piece = Piece{std::string_view(copy_.data(), zero ? first_zero : length), ended && !zero};
+    piece = Piece{std::string_view(copy_.data(), length), ended};
     return true;
 }
 
@@ -140,8 +133,6 @@ char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
         *line_ended = FALSE;
         return nullptr;
     }
-    // The copy keeps a zero byte and what follows it, as ReadFileLine's buffer does; its readers
-    // stop at the first zero.
     std::memcpy(buffer, piece.text.data(), piece.text.size());
     buffer[piece.text.size()] = '\0';
     *line_ended = piece.ended ? TRUE : FALSE;

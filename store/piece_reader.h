@@ -17,13 +17,13 @@ public:
     explicit PieceReader(std::FILE* file);
 
     struct Piece {
-        std::string_view text; // as its readers see it: up to its first zero byte, if any
+        std::string_view text; // carriage returns and zero bytes left out
         bool ended = false;    // the piece ends its line (the line feed is not in the text)
     };
 
     // The next piece of at most `room` characters, with the contract of ReadFileLine (carriage
-    // returns dropped, Ctrl-Z ends the file); false at the end of the file. The text stays valid
-    // until the next call.
+    // returns and zero bytes dropped, Ctrl-Z ends the file); false at the end of the file. The text
+    // stays valid until the next call.
     bool next(std::size_t room, Piece& piece);
 
     // The same into a buffer, as ReadFileLine: at most size - 2 characters, *line_ended set when the

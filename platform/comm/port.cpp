@@ -1,5 +1,7 @@
 #include "comm/port.h"
 
+#include "comm/write_faults.h"
+
 #include "user/host/host.h"
 #include "winuser.h"
 
@@ -145,6 +147,10 @@ int Port::Write(const char* bytes, int count) {
     if (!bytes || count <= 0) return 0;
     if (dead_) {
         errors_ |= CE_IOE;
+        return 0;
+    }
+    if (TakeWriteFailure()) {
+        Fail();
         return 0;
     }
     std::size_t taken = 0;

@@ -84,12 +84,22 @@ std::string ProgramFileName(std::string_view host_name);
 std::FILE* OpenFileForReading(const char* name);
 
 // Writes the file `name` as a whole or not at all. `write` fills a buffered stream that goes to a
-// temporary file beside the file (beside its target, when `name` is a symbolic link, which stays a
-// link); only when `write` answers 1 and every byte is on the disk does the temporary file replace the
-// old one, keeping its permission bits. Answers 1 when replaced; `write`'s own answer when it was not
-// 1; -1 when the user may not write the file, or the file system failed (the file could not be made,
-// a write, the flush or the rename failed, as on a full disk). Unless it answers 1 the old file is exactly as
-// it was and no temporary file is left.
+// temporary file ".NAME.orvtmp-XXXXXX" beside the file (beside its target, when `name` is a symbolic
+// link, which stays a link); only when `write` answers 1 and every byte is on the disk does the
+// temporary file replace the old one, keeping its owner, group and permission bits, and the folder is
+// synced so that the new name outlives a power cut. Temporary files that earlier writes of the same
+// file left behind (the process was killed part way) are removed first. A file the user may not write
+// is left as it is (-1), even where the folder would allow replacing it. A file with other names
+// (hard links) is replaced under this name only: the other names keep the old content, since writing
+// into the shared file in place could leave every name with half a file.
+//
+// Answers 1 when replaced; `write`'s own answer when it was not 1; -1 when the file system failed
+// (the file could not be made, a write, the flush or the rename failed, as on a full disk). Unless it
+// answers 1 the old file is exactly as it was and no temporary file is left, with one exception: -1
+// after the rename when the folder could not be synced, the new file in place but not yet safe.
+//
+// A program that may meet a file size limit ignores SIGXFSZ, so that the write fails instead of the
+// process being killed (the platform's entry point does).
 int WriteFileAtomically(const char* name, const std::function<int(std::FILE*)>& write);
 
 } // namespace orv

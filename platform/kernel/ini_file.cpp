@@ -1,8 +1,7 @@
 #include "kernel/ini_file.h"
 #include "kernel/atomic_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace orv::kernel {
 namespace {
@@ -56,9 +55,15 @@ std::string Unquote(std::string_view value) {
 } // namespace
 
 IniFile IniFile::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // Every profile call reads its file anew: in blocks, not a character at a time.
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return IniFile{};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    char block[64 * 1024];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, in)) > 0)
+        text.append(block, n);
+    std::fclose(in);
     return Parse(text);
 }
 

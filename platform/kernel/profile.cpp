@@ -17,9 +17,15 @@ namespace {
 
 using orv::kernel::IniFile;
 
+// A name or value as the caller's C string sees it: a zero byte in the file ends it there.
+std::string_view AsCString(const std::string& text) {
+    return std::string_view(text.c_str());
+}
+
 // Copies a value into the caller's buffer, cut to fit; returns the characters copied.
-int CopyValue(const std::string& value, LPSTR buffer, int size) {
+int CopyValue(const std::string& text, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
+    const std::string_view value = AsCString(text);
     const std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, value.data(), n);
     buffer[n] = '\0';
@@ -36,7 +42,7 @@ int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
     }
     std::string list;
     for (const auto& name : names) {
-        list += name;
+        list += AsCString(name);
         list += '\0';
     }
     if (list.size() + 1 <= static_cast<std::size_t>(size)) {

@@ -15,6 +15,7 @@
 #include "user/window.h"
 #include "user/window_manager.h"
 #include "user/window_menu.h"
+#include "user/window_surface.h"
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ void FreeWindow(HWND hwnd) {
     ForgetWindowMessages(hwnd);
     ForgetWindowTimers(hwnd);
     ForgetCaretOf(hwnd);
+    ForgetPicture(hwnd);
     if (Menus().window_destroyed) Menus().window_destroyed(hwnd);
     if (!(w->style & WS_CHILD) && w->menu && Menus().destroy_menu) Menus().destroy_menu(w->menu);
     if (Window* p = Find(w->parent)) std::erase(p->children, hwnd);

@@ -31,7 +31,7 @@ LRESULT SetText(HWND hwnd, LPCSTR text) {
     w->text = text ? text : "";
     if (HasCaption(w->style) || (w->style & WS_MINIMIZE)) {
         w->frame_pending = true;
-        if (w->style & WS_MINIMIZE) InvalidateScreenArea(IconTitleRect(hwnd));
+        if (w->style & WS_MINIMIZE) InvalidateIconTitle(IconTitleRect(hwnd));
     }
     return TRUE;
 }
@@ -61,17 +61,7 @@ LRESULT OnSetCursor(HWND hwnd, WPARAM wparam, LPARAM lparam) {
         // A click on a window that a modal box disabled: beep, and bring the box forward.
         if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) {
             MessageBeep(0);
-            const HWND top = TopOf(hwnd);
-            const HWND popup = GetLastActivePopup(top);
-            if (popup && popup != top)
-                SetActiveWindow(popup);
-            else
-                for (HWND t : TopLevelWindows())
-                    if (Window* o = Find(t);
-                        o && o->owner == top && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED)) {
-                        SetActiveWindow(t);
-                        break;
-                    }
+            if (const HWND box = ModalBoxOf(TopOf(hwnd))) SetActiveWindow(box);
         }
         return FALSE;
     case HTCLIENT:

@@ -1,6 +1,7 @@
 #include "user/desktop.h"
 
 #include "user/paint.h"
+#include "user/window_surface.h"
 
 namespace orv::user {
 
@@ -60,6 +61,10 @@ POINT IconPlace(HWND hwnd) {
 
 RECT IconTitleRect(HWND hwnd) {
     return IconTitleRectAt(ScreenWindowRect(hwnd));
+}
+
+void InvalidateIconTitle(const RECT& title) {
+    if (!SeparatePictures()) InvalidateScreenArea(title);
 }
 
 RECT IconTitleRectAt(const RECT& r) {

@@ -13,5 +13,7 @@ POINT IconPlace(HWND hwnd);
 // The area of the icon title under a minimized window, screen coordinates.
 RECT IconTitleRect(HWND hwnd);
 RECT IconTitleRectAt(const RECT& icon_screen_rect);
+// The desktop draws the title there anew; nothing under native windows, whose desktop is not ours.
+void InvalidateIconTitle(const RECT& title);
 
 } // namespace orv::user

@@ -4,6 +4,7 @@
 #include "user/frame.h"
 #include "user/paint.h"
 #include "user/system_colors.h"
+#include "user/window_surface.h"
 
 #include "wingdi.h"
 
@@ -16,7 +17,8 @@ LRESULT PaintDesktopBackground(HWND desktop, HDC hdc) {
 void PaintDesktop(HWND desktop) {
     PAINTSTRUCT ps;
     const HDC hdc = BeginPaint(desktop, &ps);
-    if (hdc) {
+    // Under native windows the desktop's taskbar shows the minimized windows, not this desktop.
+    if (hdc && !SeparatePictures()) {
         const HGDIOBJ old_font = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
         for (HWND top : TopLevelWindows()) {
             Window* w = Find(top);

@@ -85,6 +85,15 @@ bool ActivateOtherWindow(HWND leaving, bool keep_if_none) {
     return true;
 }
 
+HWND ModalBoxOf(HWND top) {
+    const HWND popup = GetLastActivePopup(top);
+    if (popup && popup != top) return popup;
+    for (HWND t : TopLevelWindows())
+        if (Window* o = Find(t); o && o->owner == top && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED))
+            return t;
+    return 0;
+}
+
 } // namespace orv::user
 
 using namespace orv::user;

@@ -151,7 +151,7 @@ void SetFrameActive(HWND hwnd, bool active) {
     Window* w = Find(hwnd);
     if (!w || w->frame_active == active) return;
     w->frame_active = active;
-    if (w->style & WS_MINIMIZE) InvalidateScreenArea(IconTitleRect(hwnd)); // the title shows activation
+    if (w->style & WS_MINIMIZE) InvalidateIconTitle(IconTitleRect(hwnd)); // the title shows activation
     if (!ReallyVisible(hwnd)) return;
     PaintFrame(hwnd); // at once, as Windows does: the caption colour is the feedback of activation
 }

@@ -13,19 +13,23 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <optional>
 
 namespace orv::user {
 
 namespace {
 
 struct RawInput {
-    enum Kind { Key, Char, Move, Button } kind;
+    enum Kind { Key, Char, Move, Button, Desktop } kind;
     UINT vk = 0;
     bool down = false;
     unsigned flags = 0;
     int button = 0;
     POINT pt{};
     DWORD time = 0;
+    std::function<void()> desktop; // what the desktop did, applied in its turn
+    HWND within = 0;               // the top-level window the host saw the mouse in, when it knows
 };
 
 struct InputState {
@@ -159,6 +163,27 @@ void SendParentNotifyClick(HWND hwnd, UINT msg, POINT screen) {
     }
 }
 
+// Whether a press makes a double click with the last one: the same button on the same window and
+// part (client or frame), soon enough and near enough.
+bool IsSecondClick(const InputState& in, int button, HWND hwnd, bool client, POINT pt, DWORD time) {
+    return in.last_button == button && in.last_hwnd == hwnd && in.last_client == client &&
+           time - in.last_time <= in.double_click_time &&
+           std::abs(pt.x - in.last_pt.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1 &&
+           std::abs(pt.y - in.last_pt.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 + 1;
+}
+
+} // namespace
+
+bool ActivateByClick(HWND target, int hit, UINT message) {
+    const HWND top = TopLevelOf(target);
+    if (!top || top == GetState().active) return false;
+    const LRESULT ma = Send(target, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit), message));
+    if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0) ActivateWindow(top, WA_CLICKACTIVE, true);
+    return ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT;
+}
+
+namespace {
+
 void CookMouse(const RawInput& r) {
     InputState& in = In();
     State& s = GetState();
@@ -181,7 +206,8 @@ void CookMouse(const RawInput& r) {
         target = s.capture;
         hit = HTCLIENT;
     } else {
-        target = WindowAt(pt, &hit);
+        target = WindowAt(pt, &hit, r.within);
+        if (!target && r.within) target = WindowAt(pt, &hit);
         if (!target) {
             target = Desktop();
             hit = HTCLIENT;
@@ -189,27 +215,14 @@ void CookMouse(const RawInput& r) {
         if (Window* w = Find(target); w && (w->style & WS_DISABLED)) hit = HTERROR;
     }
     const bool press = r.kind == RawInput::Button && r.down;
-    bool eat = false;
-    if (press && !s.capture && hit != HTERROR) {
-        const HWND top = TopLevelOf(target);
-        if (top && top != s.active) {
-            const LRESULT ma = Send(target, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit), msg));
-            if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0)
-                ActivateWindow(top, WA_CLICKACTIVE, true);
-            if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT) eat = true;
-        }
-    }
+    const bool eat = press && !s.capture && hit != HTERROR && ActivateByClick(target, hit, msg);
     if (!Find(target)) return;
     if (!s.capture) Send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(hit), msg));
     if (eat || hit == HTERROR || !Find(target)) return;
 
     const bool client = hit == HTCLIENT;
     if (press) {
-        const int dx = std::abs(pt.x - in.last_pt.x), dy = std::abs(pt.y - in.last_pt.y);
-        const bool again = in.last_button == button && in.last_hwnd == target && in.last_client == client &&
-                           r.time - in.last_time <= in.double_click_time &&
-                           dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 + 1 &&
-                           dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 + 1;
+        const bool again = IsSecondClick(in, button, target, client, pt, r.time);
         Window* w = Find(target);
         const bool class_wants = w && (w->cls->style & CS_DBLCLKS);
         if (again && (!client || class_wants)) {
@@ -254,8 +267,15 @@ bool CookNextInput() {
     case RawInput::Char: CookChar(r); break;
     case RawInput::Move:
     case RawInput::Button: CookMouse(r); break;
+    case RawInput::Desktop: r.desktop(); break;
     }
     return true;
+}
+
+void QueueDesktopEvent(std::function<void()> apply) {
+    RawInput r{RawInput::Desktop};
+    r.desktop = std::move(apply);
+    In().raw.push_back(std::move(r));
 }
 
 void NoteRetrievedInput(const MSG& m) {
@@ -282,15 +302,19 @@ void InjectChar(BYTE ch) {
     in.raw.push_back(RawInput{RawInput::Char, ch, true, 0, 0, in.cursor, Now()});
 }
 
-void InjectMouseMove(POINT screen) {
-    In().raw.push_back(RawInput{RawInput::Move, 0, false, 0, 0, screen, Now()});
+void InjectMouseMove(POINT screen, HWND within) {
+    RawInput r{RawInput::Move, 0, false, 0, 0, screen, Now()};
+    r.within = within;
+    In().raw.push_back(std::move(r));
 }
 
-void InjectMouseButton(int button, bool down, POINT screen) {
+void InjectMouseButton(int button, bool down, POINT screen, HWND within) {
     if (button < 0 || button > 2) return;
     InputState& in = In();
     SetKey(in.async_keys, static_cast<UINT>(kButtonVk[button]), down);
-    in.raw.push_back(RawInput{RawInput::Button, 0, down, 0, button, screen, Now()});
+    RawInput r{RawInput::Button, 0, down, 0, button, screen, Now()};
+    r.within = within;
+    in.raw.push_back(std::move(r));
 }
 
 void ForgetLastClick() {
@@ -301,10 +325,27 @@ bool InputPending() {
     return !In().raw.empty();
 }
 
-bool PressWaiting() {
+std::optional<POINT> WaitingPress() {
     for (const RawInput& r : In().raw)
-        if (r.kind == RawInput::Button) return r.down;
-    return false;
+        if (r.kind == RawInput::Button) return r.down ? std::optional<POINT>(r.pt) : std::nullopt;
+    return std::nullopt;
+}
+
+bool PressWaiting() {
+    return WaitingPress().has_value();
+}
+
+bool PressMakesDoubleClick(HWND hwnd, POINT screen) {
+    return IsSecondClick(In(), kLeftButton, hwnd, false, screen, Now());
+}
+
+void NoteFrameClick(HWND hwnd, POINT screen) {
+    InputState& in = In();
+    in.last_button = kLeftButton;
+    in.last_hwnd = hwnd;
+    in.last_time = Now();
+    in.last_pt = screen;
+    in.last_client = false;
 }
 
 } // namespace orv::user

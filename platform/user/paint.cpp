@@ -9,6 +9,7 @@
 #include "user/frame.h"
 #include "user/queue.h"
 #include "user/window_dc.h"
+#include "user/window_surface.h"
 #include "wingdi.h"
 
 #include <algorithm>
@@ -85,8 +86,12 @@ void InvalidateClient(HWND hwnd, const RECT* rect, bool erase, bool children) {
 
 } // namespace
 
-void InvalidateScreenArea(const RECT& screen) {
+void InvalidateScreenArea(const RECT& screen, HWND top) {
     if (RectEmpty(screen)) return;
+    if (top && SeparatePictures()) {
+        MarkArea(top, screen);
+        return;
+    }
     MarkArea(Desktop(), screen);
     NoteScreenChanged(screen);
 }
@@ -116,7 +121,9 @@ Region VisibleRegion(HWND hwnd, bool client, bool clip_children) {
         Window* parent = Find(level->parent);
         if (!parent) break;
         if (parent->hwnd != Desktop()) region.intersect(ScreenClientRect(parent->hwnd));
-        const bool clip_siblings = IsTopLevel(*level) || (level->style & WS_CLIPSIBLINGS);
+        // Top-level windows with pictures of their own (native windows) cover nothing of each other.
+        const bool clip_siblings =
+            IsTopLevel(*level) ? !SeparatePictures() : (level->style & WS_CLIPSIBLINGS) != 0;
         if (clip_siblings) {
             for (HWND sib : parent->children) {
                 if (sib == level->hwnd) break;
@@ -195,13 +202,14 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     area.offset(cr.left, cr.top);
     Region visible = VisibleRegion(hwnd, true, false);
     visible.intersect(area);
-    const HDC hdc = MakeWindowDC(POINT{cr.left, cr.top}, visible);
+    const RECT drawn = visible.bounds();
+    const HDC hdc = MakeWindowDC(hwnd, POINT{cr.left, cr.top}, visible);
     paint->hdc = hdc;
     paint->rcPaint = RectOffset(area.bounds(), -cr.left, -cr.top);
     paint->fErase = FALSE;
     if (erase)
         paint->fErase = Send(hwnd, IsIconic(hwnd) ? WM_ICONERASEBKGND : WM_ERASEBKGND, hdc, 0) ? FALSE : TRUE;
-    NoteScreenChanged(visible.bounds());
+    NoteDrawn(hwnd, drawn);
     return hdc;
 }
 
@@ -216,8 +224,8 @@ HDC GetDC(HWND hwnd) {
     if (!w) return 0;
     const RECT cr = ScreenClientRect(hwnd);
     const Region visible = VisibleRegion(hwnd, true, false);
-    NoteScreenChanged(visible.bounds());
-    return MakeWindowDC(POINT{cr.left, cr.top}, visible);
+    NoteDrawn(hwnd, visible.bounds());
+    return MakeWindowDC(hwnd, POINT{cr.left, cr.top}, visible);
 }
 
 HDC GetWindowDC(HWND hwnd) {
@@ -226,8 +234,8 @@ HDC GetWindowDC(HWND hwnd) {
     if (!w) return 0;
     const RECT wr = ScreenWindowRect(hwnd);
     const Region visible = VisibleRegion(hwnd, false, false);
-    NoteScreenChanged(visible.bounds());
-    return MakeWindowDC(POINT{wr.left, wr.top}, visible);
+    NoteDrawn(hwnd, visible.bounds());
+    return MakeWindowDC(hwnd, POINT{wr.left, wr.top}, visible);
 }
 
 int ReleaseDC(HWND, HDC hdc) {

@@ -6,8 +6,10 @@
 namespace orv::user {
 
 // Marks every window that shows part of `screen` (screen coordinates) for repainting there: client
-// parts with erasing, frames with WM_NCPAINT. Used when windows move, appear or go away.
-void InvalidateScreenArea(const RECT& screen);
+// parts with erasing, frames with WM_NCPAINT. Used when windows move, appear or go away. `top` is the
+// top-level window the area lies in, when it lies in one: under separate pictures (native windows)
+// top-level windows show nothing of each other, so only it and its descendants are marked.
+void InvalidateScreenArea(const RECT& screen, HWND top = 0);
 // Marks a window whole (frame and client) and, with `children`, its descendants.
 void InvalidateWhole(HWND hwnd, bool children);
 // The parts of a window on screen that no other window covers, screen coordinates. `client` limits it

@@ -3,6 +3,9 @@
 
 #include "winuser.h"
 
+#include <functional>
+#include <optional>
+
 namespace orv::user {
 
 // Input after hit-testing, waiting to be retrieved (input.cpp cooks raw input into it).
@@ -20,8 +23,20 @@ bool TakeDueTimer(HWND filter, bool remove, MSG* out);
 void ForgetWindowMessages(HWND hwnd);
 void ForgetWindowTimers(HWND hwnd);
 
-// A button press waits among the raw input (the second half of a double click, say).
+// A button press waits among the raw input (the second half of a double click, say); where.
 bool PressWaiting();
+std::optional<POINT> WaitingPress();
+
+// A press on `target` (hit-test code `hit`, button message `message`) in an inactive top-level window:
+// WM_MOUSEACTIVATE, and activation unless the window declines it. True when the press is eaten.
+bool ActivateByClick(HWND target, int hit, UINT message);
+
+// What the desktop did to a window (native windows), applied in its turn among the raw input.
+void QueueDesktopEvent(std::function<void()> apply);
+// A press of the left button on a window's frame that the desktop took (to move or size the window)
+// still counts as the first click of a double click; whether a press there now would be the second.
+void NoteFrameClick(HWND hwnd, POINT screen);
+bool PressMakesDoubleClick(HWND hwnd, POINT screen);
 
 // The cursor position and the time stamp new messages get.
 POINT CursorPos();

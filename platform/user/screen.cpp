@@ -1,10 +1,13 @@
-// The screen bitmap that every window DC draws on, and telling the host what changed.
+// The screen bitmap that window DCs draw on, and telling the host what changed.
 #include "user/host/host.h"
 #include "user/host/input.h"
 #include "user/host/inspection.h"
+#include "user/native_windows.h"
 #include "user/paint.h"
 #include "user/window.h"
 #include "user/window_dc.h"
+#include "user/window_manager.h"
+#include "user/window_surface.h"
 
 #include "gdi/driver.h"
 #include "gdi/surface.h"
@@ -28,8 +31,11 @@ HBITMAP ScreenBitmap() {
     return g_screen;
 }
 
-HDC MakeWindowDC(POINT origin, const Region& visible) {
-    return orv::gdi::CreateWindowDC(ScreenBitmap(), origin, visible.rects());
+HDC MakeWindowDC(HWND hwnd, POINT origin, Region visible) {
+    const DrawTarget target = DrawTargetOf(hwnd);
+    visible.offset(-target.origin.x, -target.origin.y);
+    return orv::gdi::CreateWindowDC(
+        target.bitmap, POINT{origin.x - target.origin.x, origin.y - target.origin.y}, visible.rects());
 }
 
 void FreeWindowDC(HDC hdc) {
@@ -41,6 +47,10 @@ void NoteScreenChanged(const RECT& screen) {
 }
 
 void PresentScreen() {
+    if (SeparatePictures()) {
+        PresentWindows();
+        return;
+    }
     if (RectEmpty(g_dirty)) return;
     const RECT dirty = g_dirty;
     g_dirty = RECT{0, 0, 0, 0};
@@ -59,6 +69,14 @@ void SetScreenSize(int width, int height) {
         g_screen = 0;
     }
     InvalidateWhole(Desktop(), true);
+    // A maximized window fills the screen it is on.
+    for (HWND top : TopLevelWindows()) {
+        Window* w = Find(top);
+        if (!w || !(w->style & WS_MAXIMIZE) || (w->style & WS_MINIMIZE)) continue;
+        const MINMAXINFO mmi = QueryMinMaxInfo(top);
+        SetWindowPosInternal(top, 0, mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, mmi.ptMaxSize.x,
+                             mmi.ptMaxSize.y, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 } // namespace orv::user

@@ -3,22 +3,35 @@
 #include "user/host/host.h"
 #include "user/window.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
-#include <map>
 #include <poll.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace orv::user {
 
 namespace {
+
+// A request is one short line: "LIST", "SHOW HWND COMMAND" or "ACTIVATE HWND".
+constexpr std::size_t kMaxRequest = 64;
+// The list of a copy's windows, as much as a later copy reads of it.
+constexpr std::size_t kMaxAnswer = 64 * 1024;
 
 struct Claim {
     int lock_fd = -1;
@@ -30,32 +43,87 @@ struct Claim {
 
 Claim g_claim;
 
-std::string RuntimeDir() {
+// The folder of the lock and the socket: the runtime directory's own for this user, else one in /tmp
+// named after the user.
+std::string ChannelFolder() {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
-    if (xdg && *xdg) return xdg;
-    return "/tmp";
+    if (xdg && *xdg) return std::string(xdg) + "/orvane";
+    return "/tmp/orvane-" + std::to_string(::geteuid());
 }
 
-// One request and its answer: lines of text over a short connection.
+// Makes the folder, or checks the one there: it must be a folder (not a link to one) of this user's
+// that nobody else may enter, or another user could take the lock, answer in the first copy's place
+// or fill the socket's place. Empty when it will do; else what is wrong with it.
+std::string PrepareFolder(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return folder + " cannot be made (" + std::strerror(errno) + ")";
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0)
+        return folder + " cannot be examined (" + std::strerror(errno) + ")";
+    if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
+    if (st.st_uid != ::geteuid()) return folder + " belongs to another user";
+    if (st.st_mode & 077) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return folder + " is open to other users (mode " + mode + ")";
+    }
+    return {};
+}
+
+bool SameUser(int fd) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && length == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+bool SocketAddress(const std::string& path, sockaddr_un& addr) {
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) return false;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+// Reads what the other end sends until it stops sending, at most `limit` bytes; false when it sends
+// more, or takes too long.
+bool ReadAll(int fd, std::size_t limit, int timeout_ms, std::string& out) {
+    char buf[512];
+    pollfd p{fd, POLLIN, 0};
+    for (;;) {
+        if (::poll(&p, 1, timeout_ms) <= 0) return false;
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (out.size() + static_cast<std::size_t>(n) > limit) return false;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+// One request and its answer: lines of text over a short connection, with the first copy only when
+// it runs as this user too.
 std::string Ask(const std::string& request) {
+    sockaddr_un addr;
+    if (!SocketAddress(g_claim.socket_path, addr)) return {};
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return {};
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", g_claim.socket_path.c_str());
     std::string answer;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && SameUser(fd) &&
         ::write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
         ::shutdown(fd, SHUT_WR);
-        char buf[512];
-        ssize_t n;
         // The first copy answers from its message loop; a copy that hangs must not hang us too.
-        pollfd p{fd, POLLIN, 0};
-        while (::poll(&p, 1, 2000) > 0 && (n = ::read(fd, buf, sizeof buf)) > 0)
-            answer.append(buf, static_cast<std::size_t>(n));
+        if (!ReadAll(fd, kMaxAnswer, 2000, answer)) answer.clear();
     }
     ::close(fd);
     return answer;
+}
+
+// A class name or caption as one field of a line of the list: a tab or line end inside it (a file
+// name in a caption may hold one) would make fields or windows of its own.
+std::string Field(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return text;
 }
 
 std::string Describe() {
@@ -63,39 +131,71 @@ std::string Describe() {
     for (HWND top : TopLevelWindows()) {
         Window* w = Find(top);
         if (!w || !(w->style & WS_VISIBLE)) continue;
-        out += std::to_string(top) + '\t' + ((w->style & WS_MINIMIZE) ? "1" : "0") + '\t' + w->cls->name +
-               '\t' + w->text + '\n';
+        out += std::to_string(top) + '\t' + ((w->style & WS_MINIMIZE) ? "1" : "0") + '\t' +
+               Field(w->cls->name) + '\t' + Field(w->text) + '\n';
     }
     return out;
 }
 
-std::string Serve(const std::string& request) {
-    unsigned hwnd = 0;
-    int command = 0;
-    if (request.rfind("LIST", 0) == 0) return Describe();
-    if (std::sscanf(request.c_str(), "SHOW %u %d", &hwnd, &command) == 2 &&
-        IsWindow(static_cast<HWND>(hwnd))) {
-        ShowWindow(static_cast<HWND>(hwnd), command);
-        return "OK\n";
-    }
-    if (std::sscanf(request.c_str(), "ACTIVATE %u", &hwnd) == 1 && IsWindow(static_cast<HWND>(hwnd))) {
-        SetActiveWindow(static_cast<HWND>(hwnd));
-        return "OK\n";
-    }
-    return "NO\n";
+// A number of the request, all digits and within its range.
+std::optional<unsigned> Number(std::string_view word, unsigned most) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value > most)
+        return std::nullopt;
+    return value;
 }
 
+// A window a request may name: one the list shows, a visible top-level window.
+std::optional<HWND> ListedWindow(std::string_view word) {
+    const auto number = Number(word, 0xFFFF);
+    if (!number) return std::nullopt;
+    const HWND hwnd = static_cast<HWND>(*number);
+    for (HWND top : TopLevelWindows()) {
+        const Window* w = Find(top);
+        if (top == hwnd && w && (w->style & WS_VISIBLE)) return hwnd;
+    }
+    return std::nullopt;
+}
+
+// The answer to a request, or nothing when it is none the protocol knows: it is then dropped.
+std::optional<std::string> Serve(std::string_view request) {
+    if (!request.ends_with('\n')) return std::nullopt;
+    request.remove_suffix(1);
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at <= request.size();) {
+        const std::size_t blank = std::min(request.find(' ', at), request.size());
+        words.push_back(request.substr(at, blank - at));
+        at = blank + 1;
+    }
+    if (words.size() == 1 && words[0] == "LIST") return Describe();
+    if (words.size() == 3 && words[0] == "SHOW") {
+        const auto hwnd = ListedWindow(words[1]);
+        const auto command = Number(words[2], SW_RESTORE); // the show commands run from 0 to 9
+        if (!hwnd || !command) return std::nullopt;
+        ShowWindow(*hwnd, static_cast<int>(*command));
+        return "OK\n";
+    }
+    if (words.size() == 2 && words[0] == "ACTIVATE") {
+        const auto hwnd = ListedWindow(words[1]);
+        if (!hwnd) return std::nullopt;
+        SetActiveWindow(*hwnd);
+        return "OK\n";
+    }
+    return std::nullopt;
+}
+
+// Only a copy run by the same user is heard, and only a request of the protocol's: anything else
+// is dropped unanswered, whatever it holds.
 void OnConnection(int listen_fd) {
     const int fd = ::accept4(listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
     std::string request;
-    char buf[256];
-    ssize_t n;
-    pollfd p{fd, POLLIN, 0};
-    while (request.size() < 4096 && ::poll(&p, 1, 1000) > 0 && (n = ::read(fd, buf, sizeof buf)) > 0)
-        request.append(buf, static_cast<std::size_t>(n));
-    const std::string answer = Serve(request);
-    if (::write(fd, answer.data(), answer.size()) < 0) { /* the other copy went away */
+    if (SameUser(fd) && ReadAll(fd, kMaxRequest, 1000, request)) {
+        if (const auto answer = Serve(request)) {
+            if (::write(fd, answer->data(), answer->size()) < 0) { /* the other copy went away */
+            }
+        }
     }
     ::close(fd);
 }
@@ -113,23 +213,31 @@ LRESULT StandInProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
 
 } // namespace
 
-bool ClaimFirstCopy(const std::string& program, const std::string& windows_dir) {
+bool ClaimFirstCopy(const std::string& program, const std::string& windows_dir, std::string* problem) {
     ReleaseCopyClaim();
-    const std::string base = RuntimeDir() + "/orv-" + std::to_string(::getuid()) + "-" + program + "-" +
-                             std::to_string(std::hash<std::string>{}(windows_dir)&0xFFFFFFFF);
+    const std::string folder = ChannelFolder();
+    if (std::string wrong = PrepareFolder(folder); !wrong.empty()) {
+        // Without a private folder there is no channel: this copy runs as the only one.
+        if (problem) *problem = std::move(wrong);
+        return true;
+    }
+    const std::string base =
+        folder + "/" + program + "-" + std::to_string(std::hash<std::string>{}(windows_dir)&0xFFFFFFFF);
     g_claim.socket_path = base + ".sock";
-    g_claim.lock_fd = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    g_claim.lock_fd = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (g_claim.lock_fd < 0) return true; // no lock to be had: behave as the only copy
     if (::flock(g_claim.lock_fd, LOCK_EX | LOCK_NB) != 0) {
         g_claim.first = false;
         return false;
     }
     g_claim.first = true;
+    sockaddr_un addr;
+    if (!SocketAddress(g_claim.socket_path, addr)) {
+        if (problem) *problem = "the name of its socket in " + folder + " is too long";
+        return true;
+    }
     ::unlink(g_claim.socket_path.c_str()); // left by a copy that ended without cleaning up
     g_claim.listen_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", g_claim.socket_path.c_str());
     if (g_claim.listen_fd >= 0 &&
         ::bind(g_claim.listen_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
         ::listen(g_claim.listen_fd, 4) == 0) {

@@ -49,10 +49,9 @@ UINT MinMaximize(HWND hwnd, int command, RECT& out) {
         if (style & WS_MINIMIZE) {
             if (!Send(hwnd, WM_QUERYOPEN, 0, 0)) return SWP_NOSIZE | SWP_NOMOVE;
             if (!(w = Find(hwnd))) return SWP_NOSIZE | SWP_NOMOVE;
-            if (RestoresToMaximized(*w)) {
-                w->style &= ~WS_MINIMIZE;
-                return MinMaximize(hwnd, SW_SHOWMAXIMIZED, out);
-            }
+            // Still minimized as it maximizes, so that its place from before it was maximized is kept
+            // rather than the icon's.
+            if (RestoresToMaximized(*w)) return MinMaximize(hwnd, SW_SHOWMAXIMIZED, out);
         }
         w->style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
         out = w->normal_rect;
@@ -179,8 +178,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
     const bool minimizing =
         command == SW_MINIMIZE || command == SW_SHOWMINNOACTIVE || command == SW_SHOWMINIMIZED;
     if (iconic_before || (w->style & WS_MINIMIZE)) {
-        if (iconic_before) InvalidateScreenArea(title_before);
-        InvalidateScreenArea(IconTitleRect(hwnd));
+        if (iconic_before) InvalidateIconTitle(title_before);
+        InvalidateIconTitle(IconTitleRect(hwnd));
     }
     // Owned windows go away while their owner is an icon, and come back with it.
     if (!child && !iconic_before && IsIconic(hwnd)) TellOwned(hwnd, false);

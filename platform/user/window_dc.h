@@ -6,8 +6,9 @@
 
 namespace orv::user {
 
-// A DC whose logical (0,0) is `origin` (screen coordinates), clipped to `visible` (screen coordinates).
-HDC MakeWindowDC(POINT origin, const Region& visible);
+// A DC of `hwnd` whose logical (0,0) is `origin` (screen coordinates), clipped to `visible` (screen
+// coordinates), drawing on what the window draws on (window_surface.h).
+HDC MakeWindowDC(HWND hwnd, POINT origin, Region visible);
 void FreeWindowDC(HDC hdc);
 
 } // namespace orv::user

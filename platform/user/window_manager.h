@@ -12,8 +12,9 @@ BOOL DestroyWindowInternal(HWND hwnd);
 
 // --- geometry -------------------------------------------------------------------------------------
 BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
-// The window a mouse event at `screen` goes to without capture, and its hit-test code.
-HWND WindowAt(POINT screen, int* hit);
+// The window a mouse event at `screen` goes to without capture, and its hit-test code; with `within`
+// only that top-level window and its children are looked at.
+HWND WindowAt(POINT screen, int* hit, HWND within = 0);
 // What WM_GETMINMAXINFO starts from: maximized to the parent's client area with the frame outside it.
 MINMAXINFO DefaultMinMaxInfo(HWND hwnd);
 MINMAXINFO QueryMinMaxInfo(HWND hwnd); // DefaultMinMaxInfo as the window's procedure amended it
@@ -35,5 +36,8 @@ void ActivateWindow(HWND hwnd, WPARAM how, bool to_top);
 // top-level window. With `keep_if_none` nothing changes when there is no other (a minimized window
 // that is the only one stays active, as an icon); false then.
 bool ActivateOtherWindow(HWND leaving, bool keep_if_none = false);
+// The window that a click on `top`, disabled by a modal box, brings forward: its last active pop-up,
+// else a visible, enabled window it owns; 0 when there is none.
+HWND ModalBoxOf(HWND top);
 
 } // namespace orv::user

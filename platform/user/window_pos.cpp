@@ -8,6 +8,7 @@
 #include "user/second_copy.h"
 #include "user/window.h"
 #include "user/window_manager.h"
+#include "user/window_surface.h"
 
 #include <algorithm>
 
@@ -119,15 +120,23 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
 
     if (!(flags & SWP_NOREDRAW)) {
         const bool visible_now = ReallyVisible(hwnd);
-        if (was_visible && ReallyVisible(w->parent)) InvalidateScreenArea(old_screen);
+        // A top-level window with a picture of its own (native windows) uncovers nothing of the others
+        // where it was, and moving or restacking it leaves its picture as it is.
+        const bool own_picture = !child && SeparatePictures();
+        const HWND top = TopLevelOf(hwnd);
+        if (was_visible && ReallyVisible(w->parent) && !own_picture) InvalidateScreenArea(old_screen, top);
         if ((w->style & WS_MINIMIZE) && !(flags & SWP_NOMOVE)) {
-            InvalidateScreenArea(IconTitleRectAt(old_screen)); // the title moves with its icon
-            InvalidateScreenArea(IconTitleRect(hwnd));
+            InvalidateIconTitle(IconTitleRectAt(old_screen)); // the title moves with its icon
+            InvalidateIconTitle(IconTitleRect(hwnd));
         }
         if (visible_now) {
-            const bool redraw_all = (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || sized || client_moved ||
-                                    !(flags & SWP_NOMOVE) || !(flags & SWP_NOZORDER);
-            if (redraw_all) InvalidateScreenArea(ScreenWindowRect(hwnd));
+            const bool reframed = (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || sized;
+            const bool client_shifted = nc.left - nr.left != old_client.left - old_rect.left ||
+                                        nc.top - nr.top != old_client.top - old_rect.top;
+            const bool redraw_all =
+                own_picture ? reframed || client_shifted
+                            : reframed || client_moved || !(flags & SWP_NOMOVE) || !(flags & SWP_NOZORDER);
+            if (redraw_all) InvalidateScreenArea(ScreenWindowRect(hwnd), top);
         }
     }
 
@@ -216,15 +225,18 @@ namespace orv::user {
 // The deepest visible, enabled window under a screen point, asking each WM_NCHITTEST so that a window
 // answering HTTRANSPARENT lets the point through to the one below. A disabled child gives the point to
 // its parent; a disabled top-level window is still found (it answers the click with a beep).
-HWND WindowAt(POINT screen, int* hit) {
+HWND WindowAt(POINT screen, int* hit, HWND within) {
     HWND found = 0;
     int code = HTNOWHERE;
-    std::vector<HWND> layer = TopLevelWindows();
+    std::vector<HWND> layer = within ? std::vector<HWND>{within} : TopLevelWindows();
+    // A minimized window with a picture of its own (native windows) is in the desktop's taskbar.
+    const bool icons_shown = !SeparatePictures();
     for (;;) {
         HWND next = 0;
         for (HWND h : layer) {
             Window* w = Find(h);
             if (!w || !(w->style & WS_VISIBLE)) continue;
+            if (!icons_shown && (w->style & WS_MINIMIZE) && IsTopLevel(*w)) continue;
             if (!RectContains(ScreenWindowRect(h), screen)) continue;
             if ((w->style & WS_CHILD) && (w->style & WS_DISABLED)) continue;
             const int c = static_cast<int>(static_cast<std::int16_t>(Send(
@@ -237,8 +249,9 @@ HWND WindowAt(POINT screen, int* hit) {
         if (!next) break;
         found = next;
         Window* w = Find(next);
+        // A disabled top-level window keeps the point: its children get no input while it is disabled.
         if (!w || code != HTCLIENT || !RectContains(ScreenClientRect(next), screen) ||
-            (w->style & WS_MINIMIZE))
+            (w->style & (WS_MINIMIZE | WS_DISABLED)))
             break;
         layer = w->children;
     }

@@ -1,117 +1,25 @@
-// The real host window: the test program under the SDL backend on an X display (CTest runs this under
-// xvfb-run), driven by xdotool as a user's hands would, its script fed through a pipe so the test can
-// act between the commands.
+// The real host window holding the whole screen (--desktop): the test program under the SDL backend
+// on an X display (CTest runs this under xvfb-run), driven by xdotool as a user's hands would, its
+// script fed through a pipe so the test can act between the commands.
+#include "host_program.h"
 #include "run_program.h"
+#include "x_desktop.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace orv::test {
 namespace {
 
 using nlohmann::json;
-using namespace std::chrono_literals;
 
-// The program with its script on a pipe and its output in a file.
-class HostProgram {
-public:
-    // With the screen's size and the host pixels per screen pixel.
-    HostProgram(const std::filesystem::path& dir, const char* screen = "1024x768", const char* scale = "1")
-        : out_(dir / "out"), err_(dir / "err") {
-        int pipe_fds[2];
-        if (pipe(pipe_fds) != 0) throw std::runtime_error("pipe");
-        std::string program = std::string(ORV_TEST_BINARY_DIR) + "/bin/testapp";
-        std::string config = (dir / "config").string();
-        std::filesystem::create_directory(config);
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(pipe_fds[0], STDIN_FILENO);
-            int out = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, STDOUT_FILENO);
-            dup2(err, STDERR_FILENO);
-            close(pipe_fds[1]);
-            // SDL's own libraries (its D-Bus connection) keep allocations until the process ends, which
-            // a leak check at exit would blame on the program; the headless tests check our own.
-            const char* asan = std::getenv("ASAN_OPTIONS");
-            setenv("ASAN_OPTIONS",
-                   ((asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
-            execl(program.c_str(), program.c_str(), "--config", config.c_str(), "--screen", screen, "--scale",
-                  scale, "--script", "-", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipe_fds[0]);
-        script_ = pipe_fds[1];
-    }
-    ~HostProgram() {
-        if (script_ >= 0) close(script_);
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    void Send(const std::string& lines) {
-        if (write(script_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size())) {
-            throw std::runtime_error("the program stopped reading its script");
-        }
-    }
-    // The end of the script: the program exits; its status.
-    int Finish() {
-        close(script_);
-        script_ = -1;
-        return Wait();
-    }
-    // The host session ends (SDL takes SIGTERM for that); the program's status.
-    int Terminate() {
-        kill(pid_, SIGTERM);
-        return Wait();
-    }
-    int Wait() {
-        for (int i = 0; i < 300; ++i) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(100ms);
-        }
-        return -2;
-    }
-    // The n-th line of output (from 0), once it is there.
-    std::string Line(std::size_t n) const {
-        for (int i = 0; i < 300; ++i) {
-            std::ifstream in(out_);
-            std::vector<std::string> lines;
-            for (std::string l; std::getline(in, l);)
-                lines.push_back(l);
-            if (lines.size() > n) return lines[n];
-            std::this_thread::sleep_for(100ms);
-        }
-        throw std::runtime_error("no output line " + std::to_string(n) + "; stderr: " + Errors());
-    }
-    std::string Errors() const {
-        std::ifstream in(err_);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-private:
-    std::filesystem::path out_, err_;
-    pid_t pid_ = -1;
-    int script_ = -1;
-    bool exited_ = false;
-};
+// The test program in the one desktop window that holds its whole screen, of this size and with these
+// host pixels per screen pixel.
+HostProgram DesktopProgram(const std::filesystem::path& dir, const char* screen = "1024x768",
+                           const char* scale = "1") {
+    return HostProgram(dir, "testapp", {"--desktop", "--screen", screen, "--scale", scale});
+}
 
 const json& Main(const json& dump) {
     for (const json& w : dump.at("windows")) {
@@ -134,7 +42,7 @@ int Shell(const std::string& command) {
 TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     TempDir dir;
-    HostProgram program(dir.path());
+    HostProgram program = DesktopProgram(dir.path());
     program.Send("wait \"Test App\"\ndump\n");
     json first = json::parse(program.Line(0));
     const json& main = Main(first);
@@ -173,10 +81,8 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
     EXPECT_EQ(program.Line(3), "resized");
 
     // What the host display shows, for a reviewer to look at.
-    if (std::string import = ORV_IMPORT_PROGRAM; !import.empty()) {
-        std::string shot = std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png";
-        EXPECT_EQ(Shell(import + " -window root '" + shot + "'"), 0);
-    }
+    XDesktop desktop;
+    EXPECT_TRUE(desktop.SavePng(std::string(ORV_TEST_BINARY_DIR) + "/automation-host-window.png"));
 
     EXPECT_EQ(program.Finish(), 0) << program.Errors();
 }
@@ -184,7 +90,7 @@ TEST(HostWindow, TheUsersMouseAndKeyboardReachTheProgram) {
 TEST(HostWindow, AScaledScreenTakesTheMouseWhereItShows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     TempDir dir;
-    HostProgram program(dir.path(), "640x480", "2");
+    HostProgram program = DesktopProgram(dir.path(), "640x480", "2");
     program.Send("wait \"Test App\"\ndump\n");
     json first = json::parse(program.Line(0));
     EXPECT_EQ(first.at("screen"), json::array({640, 480}));
@@ -204,7 +110,7 @@ TEST(HostWindow, AScaledScreenTakesTheMouseWhereItShows) {
 TEST(HostWindow, TheEndOfTheHostSessionEndsTheProgramsSession) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     TempDir dir;
-    HostProgram program(dir.path());
+    HostProgram program = DesktopProgram(dir.path());
     program.Send("wait \"Test App\"\necho ready\n");
     ASSERT_EQ(program.Line(0), "ready");
     EXPECT_EQ(program.Terminate(), 0) << program.Errors();

@@ -1,7 +1,8 @@
 // A small program for the driver's own scenario tests: a main window with a menu bar, a pad that
 // reports the mouse input it gets, a line showing the characters typed into the pad, a line naming
-// the last menu command, a count of timer ticks, the standard controls, an owned tool window, and a second
-// window that starts minimised so the desktop shows an icon.
+// the last menu command, a count of timer ticks, the standard controls, an owned tool window that says
+// how it was last activated and what was dropped on it, a modal message box, and a second window that
+// starts minimised so the desktop shows an icon.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr UINT IDM_NEW = 101;
+constexpr UINT IDM_MODAL = 102;
 constexpr UINT IDM_EXIT = 103;
 constexpr UINT IDM_CHECKED = 201;
 constexpr UINT IDM_GRAYED = 202;
@@ -20,6 +22,10 @@ constexpr int ID_PAD = 10;     // reports mouse input in its text
 constexpr int ID_TYPED = 11;   // the characters the pad got
 constexpr int ID_COMMAND = 12; // the last menu command
 constexpr int ID_TICKS = 13;   // how often the timer fired
+constexpr int ID_NEWS = 14;    // in the tool window: its last WM_ACTIVATE, and drops on it
+
+// The pad tells the window a drag from it ended on (in another top-level window).
+constexpr UINT UM_DROP = WM_USER + 1;
 
 // The standard controls, for the kind-specific fields of a dump.
 constexpr int ID_CHECK = 20;
@@ -107,6 +113,13 @@ LRESULT PadProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
                                      std::to_string(g_drag.from.y) + " to " + std::to_string(to.x) + " " +
                                      std::to_string(to.y) + " in " + std::to_string(g_drag.moves) + " moves";
         SetText(hwnd, text);
+        // A drop on another window of the program, as a card dragged onto the quick list.
+        POINT screen = to;
+        ClientToScreen(hwnd, &screen);
+        HWND target = WindowFromPoint(screen);
+        while (target && (GetWindowLong(target, GWL_STYLE) & WS_CHILD)) // a pop-up's parent is its owner
+            target = GetParent(target);
+        if (target && target != g_main) SendMessage(target, UM_DROP, 0, 0);
         return 0;
     }
     case WM_LBUTTONDBLCLK: SetText(hwnd, Describe("dblclick", lparam)); return 0;
@@ -130,6 +143,10 @@ LRESULT LineProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
         PaintText(hwnd);
         return 0;
     }
+    if (HWND news = GetDlgItem(hwnd, ID_NEWS)) {
+        if (message == WM_ACTIVATE) SetText(news, "WM_ACTIVATE " + std::to_string(LOWORD(wparam)));
+        if (message == UM_DROP) SetText(news, "dropped");
+    }
     return DefWindowProc(hwnd, message, wparam, lparam);
 }
 
@@ -142,6 +159,7 @@ void OnCommand(UINT id) {
         break;
     }
     case IDM_EXIT: DestroyWindow(g_main); break;
+    case IDM_MODAL: MessageBox(g_main, "The main window waits.", "Test Modal", MB_OKCANCEL); break;
     case IDM_ABOUT: {
         HWND about = CreateWindow("TestLine", "About Test App", WS_POPUP | WS_CAPTION | WS_SYSMENU, 150, 150,
                                   220, 100, g_main, 0, GetWindowInstance(g_main), nullptr);
@@ -172,6 +190,7 @@ HMENU BuildMenu() {
     AppendMenu(file, MF_STRING, IDM_NEW, "&New\tCtrl+N");
     AppendMenu(file, MF_SEPARATOR, 0, nullptr);
     AppendMenu(file, MF_STRING, IDM_EXIT, "E&xit");
+    AppendMenu(file, MF_STRING, IDM_MODAL, "&Modal Box...");
     HMENU deeper = CreatePopupMenu();
     AppendMenu(deeper, MF_STRING, IDM_DEEP, "&Deep Item");
     HMENU options = CreatePopupMenu();
@@ -247,6 +266,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     // The tool window is owned by the main window and stays inactive until clicked.
     HWND tool = CreateWindow("TestLine", "Test Tool", WS_POPUP | WS_CAPTION | WS_SYSMENU, 560, 60, 200, 120,
                              g_main, 0, instance, nullptr);
+    CreateWindow("TestLine", "", WS_CHILD | WS_VISIBLE, 4, 4, 190, 20, tool, static_cast<HMENU>(ID_NEWS),
+                 instance, nullptr);
     ShowWindow(tool, SW_SHOWNOACTIVATE);
     HWND icon = CreateWindow("TestLine", "Test Icon", WS_OVERLAPPEDWINDOW, 100, 100, 200, 150, 0, 0, instance,
                              nullptr);

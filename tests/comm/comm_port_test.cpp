@@ -2,6 +2,8 @@
 // queue's limit, the notifications and the device's settings.
 #include "comm_fixture.h"
 
+#include "comm/write_faults.h"
+
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/file.h>
@@ -278,6 +280,31 @@ TEST_F(CommTest, ADeviceThatGoesAwayIsAnError) {
     EXPECT_TRUE(Notices().empty());
     EXPECT_EQ(CloseComm(id), 0);
     DestroyWindow(sink);
+}
+
+TEST_F(CommTest, AFailedWriteIsTheDeviceGoingAway) {
+    modem_.Answer("AT", ModemReply::Result("OK"));
+    const int id = OpenComm("COM2", 128, 128);
+    ASSERT_EQ(id, 1);
+    orv::comm::FailWriteAfter(1);
+    EXPECT_EQ(WriteComm(id, "AT\r", 3), 3);
+    ASSERT_TRUE(modem_.WaitForReceived("AT\r"));
+    ASSERT_TRUE(modem_.WaitUntilSent());
+    PumpFor(20);
+    EXPECT_EQ(WriteComm(id, "ATD\r", 4), 0);
+    COMSTAT stat{};
+    EXPECT_EQ(GetCommError(id, &stat) & CE_IOE, CE_IOE);
+    EXPECT_EQ(ReadAll(id), "\r\nOK\r\n") << "what came before the failure is still read";
+    EXPECT_EQ(WriteComm(id, "AT\r", 3), 0) << "the device stays gone";
+    EXPECT_EQ(modem_.Received(), "AT\r");
+    EXPECT_EQ(CloseComm(id), 0);
+
+    // One failure per call: the next port writes again.
+    ASSERT_EQ(OpenComm("COM2", 128, 128), 1);
+    EXPECT_EQ(WriteComm(1, "AT\r", 3), 3);
+    orv::comm::FailWriteAfter(0);
+    orv::comm::ClearWriteFailures();
+    EXPECT_EQ(WriteComm(1, "AT\r", 3), 3);
 }
 
 } // namespace

@@ -40,10 +40,12 @@ protected:
         fs::remove_all(dir_, ignored);
     }
 
-    // orvbook with the arguments, as this user or as the unprivileged one.
-    Ran orvbook(const std::vector<std::string>& args, bool unprivileged = false) {
-        std::string command;
-        if (unprivileged) command = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    // orvbook with the arguments, as this user or as the unprivileged one, after `prefix` (a command
+    // that sets a limit, say).
+    Ran orvbook(const std::vector<std::string>& args, bool unprivileged = false,
+                const std::string& prefix = "") {
+        std::string command = prefix;
+        if (unprivileged) command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
         command += Quote(std::string(ORV_TEST_BINARY_DIR) + "/bin/orvbook");
         for (const std::string& a : args)
             command += " " + Quote(a);
@@ -192,6 +194,17 @@ TEST_F(Orvbook, FailsWithStatus2WhenTheBookOrTheExportCannotBeWritten) {
     EXPECT_EQ(exported.status, 2);
     EXPECT_NE(exported.err.find("cannot be written: Permission denied"), std::string::npos) << exported.err;
     EXPECT_TRUE(fs::is_empty(locked));
+}
+
+// Past a file size limit the write fails and says so; the process is not killed with its temporary
+// file left half written. (The limit is the messages' too: it lets them through.)
+TEST_F(Orvbook, AFileSizeLimitFailsTheWriteWithStatus2) {
+    const std::string book = copy("apple.ocf");
+    ASSERT_GT(fs::file_size(Fixture("apple.vcf")), 500u);
+    const Ran run = orvbook({"export", book, "-o", path("a.vcf").string()}, false, "prlimit --fsize=500 ");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("a.vcf: cannot be written: File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1); // apple.ocf
 }
 
 TEST_F(Orvbook, ExportsToStandardOutputOrToAFileItDoesNotReplaceWithoutForce) {

@@ -139,7 +139,8 @@ TEST_F(DialOnAModem, BusySplitOverNotificationsIsRedialedUntilAnotherAnswer) {
 
 TEST_F(DialOnAModem, ALongBurstDoesNotStopTheDial) {
     modem_.Answer("ATQ*", ModemReply::Burst(1000));
-    modem_.Answer("ATD*", ModemReply::Result("BUSY"));
+    // The burst overruns the port's queue; BUSY comes once it is read, or it could be lost with it.
+    modem_.Answer("ATD*", ModemReply{{ModemReply::Piece{"\r\nBUSY\r\n", 200, true}}});
     EXPECT_EQ(Dial("555-1234"), 1);
     EXPECT_EQ(modem_.Received(), "ATQ0V1E0X4S0=0\ratdt5551234\r");
     EXPECT_EQ(told_, std::vector<std::string>{dial_text::kBusy});

@@ -83,6 +83,14 @@ TEST_F(Profile, ValuesAreCutToTheBuffer) {
     EXPECT_EQ(Get("Font", "face", "", 1), "");
 }
 
+// The caller gets C strings: a zero byte in the file ends a value or a name, and the count says so.
+TEST_F(Profile, AZeroByteEndsAValueOrAName) {
+    using namespace std::string_literals;
+    WriteFileBytes(dir_ / "test.ini", "[Font]\nface=Ari\0al\nsi\0ze=12\n"s);
+    EXPECT_EQ(Get("Font", "face"), "Ari");
+    EXPECT_EQ(Get("Font", nullptr), "face\0si\0"s);
+}
+
 TEST_F(Profile, ANullKeyListsTheSectionsKeys) {
     WriteFileBytes(dir_ / "test.ini", kSample);
     using namespace std::string_literals;

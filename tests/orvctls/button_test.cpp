@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gdi/surface.h"
-#include "host.h"
+#include "host_window.h"
 #include "user/host/inspection.h"
 
 namespace {

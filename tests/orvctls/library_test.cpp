@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "host.h"
+#include "host_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gdi/surface.h"
-#include "host.h"
+#include "host_window.h"
 #include "user/host/inspection.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gdi/surface.h"
-#include "host.h"
+#include "host_window.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // orvcards' windows run inside the test, started as WinMain starts them, where a test reaches what a
 // scenario cannot: the settings held in memory, a list box of lowered capacity, the cursor while the
 // mouse button is down, the program's modal bookkeeping, and the pixels of the card list.
-#include "host.h"
+#include "host_window.h"
+#include "program_fixture.h"
 
 #include "cardlist/button_bar.h"
 #include "cardlist/card_list.h"
@@ -35,11 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path WindowsDirectory() {
-    char dir[1024];
-    GetWindowsDirectory(dir, sizeof dir);
-    return dir;
-}
+using inprocess::RunScript;
+using inprocess::WindowsDirectory;
 
 // Windows that stand in for the tool windows and note the notes they are asked to show.
 std::vector<int> g_shown_notes;
@@ -61,45 +59,18 @@ const json* TopLevelNamed(const json& dump, const std::string& text) {
 class ProgramEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        g_instance = orv::ProgramInstance();
-        ASSERT_TRUE(RegisterProgramClasses(g_instance));
-        WNDCLASS wc{};
-        wc.lpfnWndProc = STANDINPROC;
-        wc.hInstance = g_instance;
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "StandIn";
-        ASSERT_NE(RegisterClass(&wc), 0);
+        inprocess::RegisterProgram();
+        inprocess::RegisterStandInClass("StandIn", STANDINPROC);
     }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
-class Program : public ::testing::Test {
+class Program : public inprocess::ProgramTest {
 protected:
     void TearDown() override {
-        for (HWND* tool : {&g_windows.notes, &g_windows.alphabet, &g_windows.quick_list}) {
-            if (*tool) DestroyWindow(*tool);
-            *tool = 0;
-        }
-        if (IsWindow(g_windows.main)) DestroyWindow(g_windows.main);
-        test::Pump();
+        inprocess::ProgramTest::TearDown();
         orv::stdctls::SetListBoxCapacity(capacity_);
-        fs::remove(WindowsDirectory() / "orvcards.ini");
-        fs::remove(book_);
-    }
-
-    void WriteIni(const std::string& text) const {
-        std::ofstream(WindowsDirectory() / "orvcards.ini", std::ios::binary) << text;
-    }
-
-    // Starts the program on a book of this text, as WinMain does, with the settings given; or with no
-    // book, leaving the book to a load that the test posts.
-    void Start(const std::string& book, const std::string& settings = "", bool open_book = true) {
-        g_bar = ButtonBar{};
-        std::ofstream(book_, std::ios::binary) << book;
-        WriteIni("[Start-up]\nfile=" + (open_book ? book_.string() : "") + "\n" + settings);
-        ASSERT_TRUE(StartMainWindow(nullptr, SW_SHOW));
-        test::Pump();
     }
 
     // A top-level window standing in for a tool window.
@@ -112,15 +83,6 @@ protected:
         return SendMessage(g_windows.card_list, message, wparam, reinterpret_cast<LPARAM>(text));
     }
 
-    static std::vector<json> RunScript(const std::string& script) {
-        std::vector<json> dumps;
-        std::istringstream out(orv::automation::Run(script));
-        for (std::string line; std::getline(out, line);)
-            if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
-        return dumps;
-    }
-
-    fs::path book_ = WindowsDirectory() / "book.ocf";
     std::size_t capacity_ = orv::stdctls::ListBoxCapacity();
 };
 
@@ -388,38 +350,19 @@ TEST_F(Drag, ADragThatLosesTheMouseEndsWithoutADrop) {
 
 // ---- Drawing ----
 
-// Where the first pixel of text colour lies in a line of the list, from x on; -1 when none.
-int FirstInk(int line, int from) {
-    RECT r;
-    SendMessage(g_card_list_box, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
-    const std::uint32_t ground = test::Px(GetSysColor(COLOR_WINDOW));
-    for (int x = from; x < r.right; ++x)
-        for (int y = r.top; y < r.bottom; ++y)
-            if (test::ClientPixel(g_card_list_box, x, y) != ground) return x;
-    return -1;
-}
-
 TEST_F(Program, AWideNamePushesItsPhoneColumnOn) {
     const char* names[] = {"Al", "Maximiliana Wolkenstein"};
     Start(std::string(names[0]) + "\n555-0101\nhome\n\n" + names[1] + "\n555-0102\nwork\n\n",
           "[Display]\ncolumns=1\nshow_notes_icon=0\n");
     test::Pump();
-    const HDC dc = GetDC(g_card_list_box);
-    const HFONT font = CreateFontIndirect(&g_display_font);
-    const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    const int column = 25 * tm.tmAveCharWidth + 20;
+    const int column = 25 * inprocess::MeasureDisplayFont().average_width + 20;
     for (int line = 0; line < 2; ++line) {
-        const int width = LOWORD(GetTextExtent(dc, names[line], static_cast<int>(std::strlen(names[line]))));
+        const int width = inprocess::MeasureDisplayFont(names[line]).text_width;
         // The text begins 10 pixels in; the phone part at the name column, or 20 pixels past a wider name.
         const int phone = 10 + std::max(width + 20, column);
-        EXPECT_LE(FirstInk(line, 10 + width + 1), phone + 2) << names[line];
-        EXPECT_GE(FirstInk(line, 10 + width + 1), phone) << names[line];
+        EXPECT_LE(inprocess::FirstInk(line, 10 + width + 1), phone + 2) << names[line];
+        EXPECT_GE(inprocess::FirstInk(line, 10 + width + 1), phone) << names[line];
     }
-    SelectObject(dc, old);
-    DeleteObject(font);
-    ReleaseDC(g_card_list_box, dc);
 }
 
 TEST_F(Program, AnEmptyListDrawsNoFocusForItsMissingLine) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <fcntl.h>
+#include <png.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +22,26 @@ std::string FileText(const fs::path& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+Picture ReadPicture(const fs::path& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
+    png.format = PNG_FORMAT_RGB;
+    Picture picture;
+    picture.rgb.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, picture.rgb.data(), 0, nullptr)) return {};
+    picture.width = static_cast<int>(png.width);
+    picture.height = static_cast<int>(png.height);
+    return picture;
+}
+
+std::uint32_t Picture::At(int x, int y) const {
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    return (static_cast<std::uint32_t>(rgb[i]) << 16) | (static_cast<std::uint32_t>(rgb[i + 1]) << 8) |
+           rgb[i + 2];
 }
 
 Workspace::Workspace() {
@@ -186,6 +207,12 @@ const json* FindWindow(const json& windows, const char* field, const json& value
 const json& TopLevelOfClass(const json& dump, const std::string& class_name) {
     const json* w = FindWindow(dump.at("windows"), "class", class_name);
     if (!w) throw std::runtime_error("no window of class " + class_name + " in " + dump.dump());
+    return *w;
+}
+
+const json& TopLevelWithText(const json& dump, const std::string& text) {
+    const json* w = FindWindow(dump.at("windows"), "text", text);
+    if (!w) throw std::runtime_error("no window \"" + text + "\" in " + dump.dump());
     return *w;
 }
 

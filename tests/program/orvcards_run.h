@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -95,6 +96,8 @@ RunResult RunOrvcards(const Workspace& workspace, const std::string& script, con
 const json* FindWindow(const json& windows, const char* field, const json& value);
 // The top-level window of that class / whose text begins with the prefix; throws when there is none.
 const json& TopLevelOfClass(const json& dump, const std::string& class_name);
+// The top-level window with that caption; throws when there is none.
+const json& TopLevelWithText(const json& dump, const std::string& text);
 const json& MainWindow(const json& dump);
 std::string Caption(const json& dump); // the main window's
 const json& ChildById(const json& window, int id);
@@ -106,5 +109,14 @@ std::string MessageBarText(const json& dump);
 // The text of the message box on top (its static with the text), "" when there is none.
 std::string MessageBoxText(const json& dump);
 std::string FileText(const fs::path& path);
+
+// A screenshot read back: its pixels, three bytes each, row by row; empty when it cannot be read.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // The pixel at (x, y) as 0xRRGGBB.
+    std::uint32_t At(int x, int y) const;
+};
+Picture ReadPicture(const fs::path& path);
 
 } // namespace orvcards_test

@@ -5,24 +5,11 @@
 #include "orvcards_run.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 
 namespace orvcards_test {
 namespace {
-
-std::vector<unsigned char> Pixels(const fs::path& path, png_uint_32* width, png_uint_32* height) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
-    png.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) return {};
-    *width = png.width;
-    *height = png.height;
-    return rgb;
-}
 
 TEST(Screenshot, TheMainWindowOnTheSampleBook) {
     Workspace ws;
@@ -39,13 +26,12 @@ TEST(Screenshot, TheMainWindowOnTheSampleBook) {
         fs::create_directories(docs.parent_path());
         fs::copy_file(shot, docs, fs::copy_options::overwrite_existing);
     }
-    png_uint_32 w = 0, h = 0, dw = 0, dh = 0;
-    const std::vector<unsigned char> now = Pixels(shot, &w, &h);
-    ASSERT_FALSE(now.empty());
-    EXPECT_EQ(w, 440u);
-    EXPECT_EQ(h, 420u);
-    const std::vector<unsigned char> documented = Pixels(docs, &dw, &dh);
-    EXPECT_TRUE(now == documented && w == dw && h == dh)
+    const Picture now = ReadPicture(shot);
+    ASSERT_FALSE(now.rgb.empty());
+    EXPECT_EQ(now.width, 440);
+    EXPECT_EQ(now.height, 420);
+    const Picture documented = ReadPicture(docs);
+    EXPECT_TRUE(now.rgb == documented.rgb && now.width == documented.width && now.height == documented.height)
         << "the main window no longer looks as " << docs << " shows it; look at " << shot
         << " and, if it is right, run this test with ORV_UPDATE_SCREENSHOTS=1";
 }

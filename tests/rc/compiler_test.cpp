@@ -253,6 +253,10 @@ TEST(Compiler, BadInputIsReportedWithFileAndLine) {
          "/tmp/test.rc:1: the number \"0x100000000\" does not fit in 32 bits"},
         {"X BITMAP \"" + too_long + ".xpm\"\n", "/tmp/test.rc:1: cannot find the picture \"aaa"},
         {"#include \"" + too_long + ".h\"\n", "/tmp/test.rc:1: cannot find the included file \"aaa"},
+        // Names of things that are no files: reading them would never end, or block.
+        {"#include \"/dev/zero\"\n", "/tmp/test.rc:1: the included file \"/dev/zero\" is not a file"},
+        {"X BITMAP \"/dev/zero\"\n", "/tmp/test.rc:1: the picture \"/dev/zero\" is not a file"},
+        {"X ICON \"/tmp\"\n", "/tmp/test.rc:1: the picture \"/tmp\" is not a file"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.input);

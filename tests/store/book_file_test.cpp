@@ -53,6 +53,8 @@ TEST_F(BookFileTest, LoadsFixturesAsTheFormatSays) {
           {"Ben Baker", "555-0102", "home", "ends with a break\r\n"}},
          {}},
         {"blank_lines_before_notes.ocf", 1, {{"Ann Archer", "555-0101", "work", "after blanks"}}, {}},
+        // Zero bytes in the text and a stretch of them at the end: dropped, every other byte kept.
+        {"nul_bytes.ocf", 1, {{"Ann Archer", "555-0101", "work", "lineone\r\nline two"}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -144,6 +146,8 @@ TEST_F(BookFileTest, ReadFileLineGivesPiecesAndLineEnds) {
          250,
          {{"ab", false}}},
         {"\r", 250, {}},
+        {std::string("a\0b\0\0\0cd\n", 9), 6, {{"abcd", false}, {"", true}}}, // zeros take no room either
+        {std::string("\0\0\0", 3), 250, {}},
     };
     for (const auto& c : cases) {
         WriteBytes(Path("lines"), c.bytes);

@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orv::test {
 
@@ -95,6 +96,17 @@ void ModemSimulator::Send(std::string_view bytes) {
         Queue(ModemReply{{ModemReply::Piece{std::string(bytes)}}}, {});
     }
     Wake();
+}
+
+int ModemSimulator::LineSpeed() const {
+    termios t{};
+    if (::tcgetattr(slave_, &t) != 0) return 0;
+    static constexpr std::pair<speed_t, int> kSpeeds[] = {
+        {B300, 300},     {B1200, 1200},   {B2400, 2400},   {B4800, 4800},    {B9600, 9600},
+        {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    for (const auto& [code, baud] : kSpeeds)
+        if (::cfgetospeed(&t) == code) return baud;
+    return 0;
 }
 
 std::string ModemSimulator::Received() const {

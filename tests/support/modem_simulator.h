@@ -63,6 +63,9 @@ public:
     // Sends bytes now, unasked.
     void Send(std::string_view bytes);
 
+    // The line's speed in baud as the program last set it (0 when it is none the simulator knows).
+    int LineSpeed() const;
+
     // Every byte received so far.
     std::string Received() const;
     // The command lines received so far (without their CR).

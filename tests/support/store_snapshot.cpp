@@ -19,7 +19,36 @@ bool SameBytes(const void* a, const void* b, std::size_t n) {
     return n == 0 || std::memcmp(a, b, n) == 0;
 }
 
+// The first byte of the heap that two owners hold (cards, and the free holes when they are asked
+// for too), described; "" when there is none.
+std::string FirstSharedSpan(const CardStoreSnapshot& snap, bool with_holes) {
+    struct Span {
+        std::uint64_t begin, end;
+        std::string owner;
+    };
+    std::vector<Span> spans;
+    const auto add = [&](DWORD offset, std::int16_t length, std::string owner) {
+        if (length > 0)
+            spans.push_back(
+                {offset, std::uint64_t{offset} + static_cast<std::uint64_t>(length), std::move(owner)});
+    };
+    for (std::size_t i = 0; i < snap.cards.size(); ++i)
+        add(snap.cards[i].notes_offset, snap.cards[i].notes_length, "card " + std::to_string(i));
+    if (with_holes)
+        for (std::size_t i = 0; i < snap.holes.size(); ++i)
+            add(snap.holes[i].offset, snap.holes[i].length, "hole " + std::to_string(i));
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].begin < spans[i - 1].end)
+            return spans[i - 1].owner + " and " + spans[i].owner + " share notes";
+    return "";
+}
+
 } // namespace
+
+std::string CheckNotesOwners() {
+    return FirstSharedSpan(SnapshotCardStore(), true);
+}
 
 bool CardStoreSnapshot::operator==(const CardStoreSnapshot& o) const {
     return has_cards == o.has_cards && card_capacity == o.card_capacity && cards.size() == o.cards.size() &&
@@ -62,6 +91,8 @@ std::string CheckCardStore() {
             std::uint64_t{c.notes_offset} + static_cast<std::uint64_t>(c.notes_length) > s.heap_size)
             return "card " + std::to_string(i) + " has notes outside the heap";
     }
+    // Two cards never hold the same byte: a change of one card's notes would change the other's.
+    if (const std::string shared = FirstSharedSpan(snap, false); !shared.empty()) return shared;
     if (s.quick_count < 0 || s.quick_count > kMaxQuickMarks) return "quick list count out of range";
     for (int i = 0; i < s.quick_count; ++i) {
         if (s.quick_marks[i] < 0 || s.quick_marks[i] >= s.card_count) return "quick list mark is no card";

@@ -25,5 +25,10 @@ struct CardStoreSnapshot {
 CardStoreSnapshot SnapshotCardStore();
 
 // "" when the invariants hold, else a description of the first one broken: counts within their
-// capacities, every card's notes span inside the heap, every mark a card index and none twice.
+// capacities, every card's notes span inside the heap and held by no other card, every mark a card
+// index and none twice.
 std::string CheckCardStore();
+
+// "" when no hole of the free-hole list lies over a card's notes or over another hole, as the users of
+// the store keep it (the store itself lets any span be given back).
+std::string CheckNotesOwners();

@@ -82,17 +82,23 @@ TEST_F(Behaviour, CaptureSendsTheMouseToTheCapturingWindow) {
 
 TEST_F(Behaviour, AClickOnAWindowDisabledByAModalBoxBeepsAndBringsTheBoxForward) {
     const HWND main = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 400, 300);
+    const HWND child = Make(kChild, WS_CHILD | WS_VISIBLE, main, 100, 100, 100, 50, 5);
     const HWND box = Make(kPopup, WS_POPUP | WS_CAPTION | WS_VISIBLE, main, 500, 400, 150, 100);
     EnableWindow(main, FALSE);
     const HWND other = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 600, 10, 200, 150);
-    ASSERT_EQ(GetActiveWindow(), other);
-    const int beeps = u::BeepCount();
-    ClearLog();
-    Click(At(main, 50, 50));
-    EXPECT_EQ(u::BeepCount(), beeps + 1);
-    EXPECT_TRUE(Heard_(kMain, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
-    EXPECT_EQ(GetActiveWindow(), box);
-    EXPECT_FALSE(IsWindowEnabled(main));
+    // On the window itself, and on a child of it, which is as disabled for input as its window.
+    for (const POINT at : {At(main, 50, 50), At(child, 10, 10)}) {
+        SetActiveWindow(other);
+        ASSERT_EQ(GetActiveWindow(), other);
+        const int beeps = u::BeepCount();
+        ClearLog();
+        Click(at);
+        EXPECT_EQ(u::BeepCount(), beeps + 1);
+        EXPECT_TRUE(Heard_(kMain, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
+        EXPECT_TRUE(Heard_(kChild, WM_LBUTTONDOWN, WM_LBUTTONUP).empty());
+        EXPECT_EQ(GetActiveWindow(), box);
+        EXPECT_FALSE(IsWindowEnabled(main));
+    }
 }
 
 TEST_F(Behaviour, ADisabledChildGivesTheClickToItsParent) {
@@ -372,6 +378,13 @@ TEST_F(Behaviour, DoubleClickOnTheCaptionMaximizesAndOnAnIconRestores) {
     EXPECT_FALSE(IsIconic(w));
     EXPECT_TRUE(IsZoomed(w)); // it comes back as it was before: maximized
     EXPECT_EQ(GetFocus(), w); // and takes the focus back
+    // Restored from there, it goes back to its place from before it was maximized, not the icon's.
+    ShowWindow(w, SW_RESTORE);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 100);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, 200);
 }
 
 TEST_F(Behaviour, DefaultPlacesCascade) {

@@ -80,6 +80,8 @@ TEST_F(Entry, OptionsAreCheckedAndExplained) {
         {"--headless --screen 12", 2, "--screen wants"},
         {"--headless --scale 0", 2, "--scale wants"},
         {"--headless --config", 2, "--config needs a value"},
+        {"--headless --desktop", 2, "--headless and --desktop do not go together"},
+        {"--help", 0, "--desktop       show the whole screen in one window of the desktop"},
     };
     for (const Case& c : cases) {
         const Ran r = Probe(std::string(c.args));
@@ -89,9 +91,27 @@ TEST_F(Entry, OptionsAreCheckedAndExplained) {
 }
 
 TEST_F(Entry, WithoutADisplayItPointsToHeadless) {
-    const Ran r = Probe("--config " + dir_.string(), "env -u DISPLAY -u WAYLAND_DISPLAY ");
-    EXPECT_EQ(r.status, 1) << r.out;
-    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+    for (const char* mode : {"", "--desktop "}) {
+        const Ran r =
+            Probe(mode + std::string("--config ") + dir_.string(), "env -u DISPLAY -u WAYLAND_DISPLAY ");
+        EXPECT_EQ(r.status, 1) << mode << r.out;
+        EXPECT_NE(r.out.find("--headless"), std::string::npos) << mode << r.out;
+    }
+}
+
+// A channel folder that others may enter is not used: the program says so and runs as the only copy.
+TEST_F(Entry, AChannelFolderOpenToOthersIsRefusedWithAMessage) {
+    std::filesystem::create_directories(dir_ / "runtime/orvane");
+    std::filesystem::permissions(dir_ / "runtime/orvane", std::filesystem::perms(0777));
+    const Ran r = Probe("--headless --config " + (dir_ / "windows").string(),
+                        "XDG_RUNTIME_DIR=" + (dir_ / "runtime").string() + " ");
+    EXPECT_EQ(r.status, 7) << r.out;
+    EXPECT_NE(
+        r.out.find("entry_probe: " + (dir_ / "runtime/orvane").string() +
+                   " is open to other users (mode 0777), so copies of the program cannot find each other\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("previous=0"), std::string::npos) << r.out;
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "lexer.h"
+#include "input_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace orv::rctool {
 
@@ -18,14 +17,6 @@ bool IsIdentifierStart(char c) {
 }
 bool IsIdentifierChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-std::string ReadFile(const std::string& path, const Location& where) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CompileError(where, "cannot open \"" + path + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 bool IsHeader(const std::string& path) {
@@ -90,7 +81,7 @@ std::string DecodeString(const std::string& text, std::size_t& pos, const Locati
 } // namespace
 
 std::vector<Token> Lexer::run(const std::string& path) {
-    const std::string text = ReadFile(path, Location{path, 0});
+    const std::string text = ReadInputFile(path, Location{path, 0}, "the file");
     return run_text(text, path);
 }
 
@@ -390,7 +381,7 @@ void Lexer::directive(const std::string& line, const Location& where, const std:
         if (++include_depth_ > 16) throw CompileError(where, "#include nested too deeply");
         const std::string found = find_include(file, path, words[1].value == 0, where);
         const std::size_t conditions_before = conditions_.size();
-        process(ReadFile(found, where), found, IsHeader(found));
+        process(ReadInputFile(found, where, "the included file"), found, IsHeader(found));
         if (conditions_.size() != conditions_before)
             throw CompileError(Location{found, 0}, "#if without #endif");
         --include_depth_;

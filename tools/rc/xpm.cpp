@@ -1,8 +1,8 @@
 #include "xpm.h"
+#include "input_file.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <strings.h>
@@ -186,11 +186,7 @@ Picture ReadXpm(const std::string& text, const std::string& file) {
 }
 
 Picture ReadXpmFile(const std::string& path, const Location& referenced_from) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CompileError(referenced_from, "cannot open the picture \"" + path + "\"");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadXpm(text.str(), path);
+    return ReadXpm(ReadInputFile(path, referenced_from, "the picture"), path);
 }
 
 } // namespace orv::rctool

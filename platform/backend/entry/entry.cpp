@@ -16,6 +16,7 @@
 #include "winmodule.h"
 #include "winuser.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,8 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool desktop = false; // the whole screen in one desktop window rather than each window its own
+    bool screen_given = false;
     std::string config;
     std::string script;
     int width = 1024;
@@ -43,11 +46,15 @@ const char* Name(const char* argv0) {
 void Usage(FILE* out, const char* name) {
     std::fprintf(
         out,
-        "usage: %s [--headless] [--config DIR] [--script FILE] [--screen WxH] [--scale N] [ARGUMENTS...]\n"
+        "usage: %s [--headless | --desktop] [--config DIR] [--script FILE] [--screen WxH] [--scale N]\n"
+        "       [ARGUMENTS...]\n"
         "  --headless      run without a display (a virtual screen and clock)\n"
+        "  --desktop       show the whole screen in one window of the desktop, with its own desktop\n"
+        "                  and icons (without it, each window of the program is a window of the desktop)\n"
         "  --config DIR    the Windows directory with WIN.INI (default ~/.config/orvcards)\n"
         "  --script FILE   play the commands of FILE ('-': standard input) as the user\n"
-        "  --screen WxH    the size of the virtual screen (default 1024x768)\n"
+        "  --screen WxH    the size of the virtual screen (default 1024x768); with a display, implies\n"
+        "                  --desktop\n"
         "  --scale N       host pixels per screen pixel (default from the display)\n"
         "  --help, --version\n"
         "What follows the options is the program's command line.\n",
@@ -89,6 +96,8 @@ int Parse(int argc, char** argv, Options& o) {
         }
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--desktop") {
+            o.desktop = true;
         } else if (a == "--config") {
             const char* v = value("--config");
             if (!v) return 3;
@@ -104,6 +113,7 @@ int Parse(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "%s: --screen wants WIDTHxHEIGHT, such as 1024x768\n", name);
                 return 3;
             }
+            o.screen_given = true;
         } else if (a == "--scale") {
             const char* v = value("--scale");
             if (!v) return 3;
@@ -121,6 +131,10 @@ int Parse(int argc, char** argv, Options& o) {
         } else {
             break; // the program's command line begins here
         }
+    }
+    if (o.headless && o.desktop) {
+        std::fprintf(stderr, "%s: --headless and --desktop do not go together\n", name);
+        return 3;
     }
     // The arguments are the host's text, and mostly file names: they reach the program in its code
     // page, a character it lacks written as the file names' escape, so that a name passed here opens.
@@ -147,7 +161,10 @@ bool StartHost(const Options& o, const char* name) {
     } else {
         h = sdl::MakeSdlHost();
     }
-    if (!h || !h->start(host::Options{o.width, o.height, o.scale})) return false;
+    // A screen of a size of its own can only be the one in a desktop window: native windows share the
+    // desktop's work area.
+    const bool native = !o.desktop && !o.screen_given;
+    if (!h || !h->start(host::Options{o.width, o.height, o.scale, native})) return false;
     host::Install(std::move(h));
     return true;
 }
@@ -158,6 +175,9 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     Options o;
     if (const int r = Parse(argc, argv, o)) return r - 1;
     const char* name = Name(argv[0]);
+    // A file size limit makes a write fail, so that a save says it could not be made, instead of
+    // killing the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const std::string dir = o.config.empty() ? kernel::DefaultWindowsDirectory() : o.config;
     if (!kernel::SetWindowsDirectory(dir)) {
@@ -190,7 +210,11 @@ int PlatformMain(int argc, char** argv, WinMainProc win_main) {
     }
     // Another copy of this program for this user and Windows directory: WinMain hears of it through
     // its previous instance, as in Windows (its value only says "there is one").
-    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory());
+    std::string problem;
+    const bool first = user::ClaimFirstCopy(name, kernel::WindowsDirectory(), &problem);
+    if (!problem.empty())
+        std::fprintf(stderr, "%s: %s, so copies of the program cannot find each other\n", name,
+                     problem.c_str());
     const HINSTANCE previous = first ? 0 : ProgramInstance();
     std::string command_line = o.command_line;
     return win_main(ProgramInstance(), previous, command_line.data(), SW_SHOWNORMAL);

@@ -1,11 +1,12 @@
-// The host window: the virtual screen shown through SDL, the host's keyboard, mouse, wheel, cursor and
-// clipboard fed into the platform as a user at a Windows 3.1 machine would give them.
+// The SDL host: the platform shown through SDL (each top-level window a window of the desktop, or the
+// whole screen in one desktop window), the host's keyboard, mouse, wheel, cursor and clipboard fed
+// into the platform as a user at a Windows 3.1 machine would give them.
 #include "backend/sdl/sdl_host.h"
 
 #include "backend/sdl/sdl_beep.h"
 #include "backend/sdl/sdl_cursor.h"
 #include "backend/sdl/sdl_keys.h"
-#include "backend/sdl/sdl_presenter.h"
+#include "backend/sdl/sdl_screen.h"
 #include "kernel/code_page.h"
 #include "user/host/host.h"
 #include "user/host/input.h"
@@ -22,11 +23,6 @@ namespace orv::sdl {
 
 namespace {
 
-// Closing the host window is the end of the session: the program may still ask to save its work.
-void CloseRequested() {
-    user::HostCloseRequested();
-}
-
 // Wheel notches scroll like clicks on a scroll bar's arrows, as many lines as Windows later chose.
 constexpr int kLinesPerNotch = 3;
 // While descriptors are watched as well, SDL is asked for events in slices this long.
@@ -35,9 +31,12 @@ constexpr int kSliceMs = 10;
 class SdlHost : public host::Host {
 public:
     ~SdlHost() override {
-        beeper_.reset(); // before the presenter shuts SDL down
+        beeper_.reset(); // before SDL is shut down
         cursors_.reset();
-        presenter_.reset();
+        if (screen_) {
+            screen_.reset();
+            StopVideo();
+        }
     }
 
     const char* name() const override { return "sdl"; }
@@ -45,15 +44,24 @@ public:
 
     bool start(const host::Options& options) override {
         std::string error;
-        int scale = options.scale > 0 ? options.scale : 0;
-        presenter_ = Presenter::Open(Title(), options.width, options.height, scale, error);
-        if (!presenter_) {
+        if (!StartVideo(error)) {
             std::fprintf(stderr, "cannot open the host window: %s\n", error.c_str());
             return false;
         }
-        int host_w = 0;
-        SDL_GetWindowSize(presenter_->Window(), &host_w, nullptr);
-        cursors_ = std::make_unique<CursorCache>(std::max(1, host_w / options.width));
+        if (options.native) {
+            screen_ = OpenNativeWindows(options, error);
+            // Said once: the program still runs, in the one window that holds its whole screen.
+            if (!screen_)
+                std::fprintf(stderr, "%s: %s; showing the program in one desktop window\n", Title().c_str(),
+                             error.c_str());
+        }
+        if (!screen_) screen_ = OpenDesktopWindow(Title(), options, error);
+        if (!screen_) {
+            std::fprintf(stderr, "cannot open the host window: %s\n", error.c_str());
+            StopVideo();
+            return false;
+        }
+        cursors_ = std::make_unique<CursorCache>(screen_->Scale());
         SDL_StartTextInput();
         return true;
     }
@@ -72,25 +80,26 @@ public:
                 slice = static_cast<int>(left);
             }
             if (!fds.empty()) slice = slice < 0 ? kSliceMs : std::min(slice, kSliceMs);
+            if (const int every = screen_->FlushEveryMs(); every >= 0)
+                slice = slice < 0 ? every : std::min(slice, every);
             SDL_Event event;
             if (slice < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, slice)) {
                 Handle(event);
                 DrainEvents();
                 return;
             }
+            if (screen_->Flush()) return;
         }
     }
 
-    void present(const RECT& dirty) override {
-        const host::Pixels screen = host::ScreenPixels();
-        if (!screen.data) return;
-        presenter_->Present(PixelBuffer{screen.data, screen.width, screen.height, screen.stride}, dirty.left,
-                            dirty.top, dirty.right, dirty.bottom);
-    }
+    void present(const RECT& dirty) override { screen_->Present(dirty); }
+    bool native_windows() const override { return screen_->native(); }
+    void show_windows(const host::DesktopView& view) override { screen_->Show(view); }
+    void present_window(HWND hwnd, const RECT& dirty) override { screen_->PresentWindow(hwnd, dirty); }
 
     void set_cursor(HCURSOR cursor) override { cursors_->Show(cursor); }
 
-    void beep() override { beeper_->beep(presenter_->Window()); }
+    void beep() override { beeper_->beep(screen_->AnyWindow()); }
 
     std::string clipboard_text() override {
         if (!SDL_HasClipboardText()) return {};
@@ -107,7 +116,8 @@ private:
         return ::program_invocation_short_name ? ::program_invocation_short_name : "orvane";
     }
 
-    // Feeds every event SDL holds into the platform; true when there was any.
+    // Feeds every event SDL holds into the platform, then what the desktop did meanwhile; true when
+    // there was any.
     bool DrainEvents() {
         bool any = false;
         SDL_Event event;
@@ -115,17 +125,18 @@ private:
             Handle(event);
             any = true;
         }
-        return any;
+        return screen_->Flush() || any;
     }
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT: CloseRequested(); break;
+        // The host session ends (SIGTERM, or the desktop logs out): the program may still ask to save.
+        case SDL_QUIT: user::HostCloseRequested(); break;
         case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: OnKey(event.key); break;
         case SDL_TEXTINPUT: OnText(event.text.text); break;
-        case SDL_MOUSEMOTION: user::InjectMouseMove(ScreenPoint(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION: OnMotion(event.motion); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
         case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
@@ -133,15 +144,9 @@ private:
     }
 
     void OnWindowEvent(const SDL_WindowEvent& e) {
-        switch (e.event) {
-        // A resized, uncovered or restored host window shows the whole screen again.
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED: present(RECT{0, 0, presenter_->Width(), presenter_->Height()}); break;
-        case SDL_WINDOWEVENT_CLOSE: CloseRequested(); break;
         // Keys held when the host window loses the keyboard are let go, or they would stay down.
-        case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseHeldKeys(); break;
-        }
+        if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseHeldKeys();
+        screen_->OnWindowEvent(e);
     }
 
     void OnKey(const SDL_KeyboardEvent& e) {
@@ -163,13 +168,25 @@ private:
             user::InjectChar(static_cast<BYTE>(c));
     }
 
+    // With no button held the mouse is in the host window the event names; with one held the desktop
+    // keeps sending it to the window where the button went down, wherever it is.
+    void OnMotion(const SDL_MouseMotionEvent& e) {
+        screen_->Flush();
+        const HWND within = e.state == 0 ? screen_->WindowOf(e.windowID) : 0;
+        user::InjectMouseMove(screen_->ToScreen(e.windowID, e.x, e.y), within);
+    }
+
     void OnButton(const SDL_MouseButtonEvent& e) {
         int button = e.button == SDL_BUTTON_LEFT     ? user::kLeftButton
                      : e.button == SDL_BUTTON_RIGHT  ? user::kRightButton
                      : e.button == SDL_BUTTON_MIDDLE ? user::kMiddleButton
                                                      : -1;
         if (button < 0) return;
-        user::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, ScreenPoint(e.x, e.y));
+        screen_->Flush();
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const bool others_held = (SDL_GetMouseState(nullptr, nullptr) & ~SDL_BUTTON(e.button)) != 0;
+        const HWND within = down && !others_held ? screen_->WindowOf(e.windowID) : 0;
+        user::InjectMouseButton(button, down, screen_->ToScreen(e.windowID, e.x, e.y), within);
     }
 
     // Windows 3.1 has no wheel message: the wheel scrolls the window under the mouse that has a
@@ -197,12 +214,7 @@ private:
         }
     }
 
-    // SDL already maps host pixels to the renderer's logical size, which is the screen's.
-    POINT ScreenPoint(int x, int y) const {
-        return POINT{std::clamp(x, 0, presenter_->Width() - 1), std::clamp(y, 0, presenter_->Height() - 1)};
-    }
-
-    std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<Screen> screen_;
     std::unique_ptr<CursorCache> cursors_;
     std::unique_ptr<Beeper> beeper_ = std::make_unique<Beeper>();
     bool held_[256] = {};

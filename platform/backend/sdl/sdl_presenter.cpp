@@ -1,5 +1,7 @@
 #include "backend/sdl/sdl_presenter.h"
 
+#include "backend/sdl/sdl_screen.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,29 +10,8 @@
 
 namespace orv::sdl {
 
-namespace {
-
-// SDL's own video subsystem reference: the presenter owns one, so several presenters (or a presenter
-// and the clipboard) may come and go.
-bool StartVideo(std::string& error) {
-    // The software renderer needs no GL, so the window works on any X11 or Wayland display, including
-    // Xvfb; an explicit choice in the environment still wins.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // A Windows 3.1 program owns its screen saver policy no more than any other program.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 std::unique_ptr<Presenter> Presenter::Open(const std::string& title, int width, int height, int scale,
                                            std::string& error) {
-    if (!StartVideo(error)) return nullptr;
     std::unique_ptr<Presenter> p(new Presenter());
     if (scale <= 0) scale = ScaleForDisplay(width, height);
     p->window_ =
@@ -53,10 +34,6 @@ Presenter::~Presenter() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // The presenter is SDL's only user in the process; shutting SDL down whole also closes what it
-    // opened on the side (its D-Bus connection).
-    SDL_Quit();
 }
 
 void Presenter::SetScreenSize(int width, int height) {
@@ -93,11 +70,7 @@ void Presenter::Present(const PixelBuffer& pixels, int left, int top, int right,
 }
 
 int Presenter::ScaleForDisplay(int width, int height) {
-    float hdpi = 0;
-    int scale = 1;
-    if (SDL_GetDisplayDPI(0, nullptr, &hdpi, nullptr) == 0 && hdpi > 0) {
-        scale = std::max(1, static_cast<int>(std::lround(hdpi / 96.0f)));
-    }
+    int scale = ScaleForDpi();
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         while (scale > 1 && (width * scale > usable.w || height * scale > usable.h))

@@ -25,7 +25,7 @@ struct PixelBuffer {
 
 class Presenter {
 public:
-    // Starts SDL's video and opens the host window; nullptr with `error` set when there is no display.
+    // Opens the host window (SDL's video started); nullptr with `error` set when it cannot.
     static std::unique_ptr<Presenter> Open(const std::string& title, int width, int height, int scale,
                                            std::string& error);
     ~Presenter();

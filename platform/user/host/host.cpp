@@ -2,6 +2,8 @@
 
 #include "gdi/surface.h"
 #include "user/host/inspection.h"
+#include "user/rect_set.h"
+#include "user/window_surface.h"
 
 #include <poll.h>
 #include <string>
@@ -78,6 +80,26 @@ void WaitForEvents(int timeout_ms) {
 Pixels ScreenPixels() {
     const gdi::PixelView screen = gdi::BitmapPixels(user::ScreenBitmap());
     return Pixels{screen.data, screen.width, screen.height, screen.stride_in_pixels};
+}
+
+Pixels WindowPixels(HWND hwnd) {
+    const HBITMAP picture = user::PictureOf(hwnd);
+    if (!picture) return Pixels{};
+    const gdi::PixelView view = gdi::BitmapPixels(picture);
+    return Pixels{view.data, view.width, view.height, view.stride_in_pixels};
+}
+
+bool operator==(const WindowView& a, const WindowView& b) {
+    return a.hwnd == b.hwnd && user::RectEqual(a.place, b.place) && a.picture.x == b.picture.x &&
+           a.picture.y == b.picture.y && a.owner == b.owner && a.popup == b.popup && a.state == b.state &&
+           a.min_size.cx == b.min_size.cx && a.min_size.cy == b.min_size.cy &&
+           a.max_size.cx == b.max_size.cx && a.max_size.cy == b.max_size.cy && a.title == b.title &&
+           a.icon == b.icon;
+}
+
+bool operator==(const DesktopView& a, const DesktopView& b) {
+    return a.windows == b.windows && a.keyboard == b.keyboard && a.keyboard_request == b.keyboard_request &&
+           a.capture == b.capture;
 }
 
 bool GetCursorPicture(HCURSOR cursor, CursorPicture& picture) {

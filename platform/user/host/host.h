@@ -4,8 +4,13 @@
 // it is what USER runs on until a program's entry point installs another, so every test runs on it.
 // The entry point installs the SDL host (platform/backend/sdl) when there is a display.
 //
-// A host feeds input through input.h and reads the screen and the cursors' pictures through this
-// file; it needs nothing else of the platform's insides.
+// A host shows either the whole screen (`present`) or, when it has `native_windows`, each top-level
+// window as a window of the user's desktop (`show_windows`, `present_window`): then every top-level
+// window draws on a picture of its own, and the desktop's window manager places, stacks and activates
+// them, which the host reports back through input.h.
+//
+// A host feeds input through input.h and reads the screen, the windows' and the cursors' pictures
+// through this file; it needs nothing else of the platform's insides.
 #pragma once
 
 #include "wintypes.h"
@@ -23,8 +28,34 @@ namespace orv::host {
 struct Options {
     int width = 1024; // the virtual screen
     int height = 768;
-    int scale = 0; // host pixels per screen pixel; 0 = chosen from the host's DPI
+    int scale = 0;       // host pixels per screen pixel; 0 = chosen from the host's DPI
+    bool native = false; // each top-level window a window of the desktop, the screen its work area
 };
+
+// One visible top-level window as the desktop is to show it, in the platform's screen coordinates.
+struct WindowView {
+    enum class State { Normal, Minimized, Maximized };
+    HWND hwnd = 0;
+    RECT place{};        // the desktop window's place: the window, or what of it is on the screen
+    POINT picture{0, 0}; // the point of the window's picture (WindowPixels) shown at place's corner
+    HWND owner = 0;      // kept above that window (its transient); 0 for none
+    bool popup = false;  // a menu, drop-down or balloon: placed exactly, never managed by the desktop
+    State state = State::Normal;
+    SIZE min_size{0, 0}; // what the desktop may size it to; both the window's size when it is not
+    SIZE max_size{0, 0}; // sizable
+    std::string title;   // UTF-8
+    HICON icon = 0;      // for the taskbar; 0 for none
+};
+bool operator==(const WindowView& a, const WindowView& b);
+
+// All of them, and who should have the keyboard.
+struct DesktopView {
+    std::vector<WindowView> windows; // top first
+    HWND keyboard = 0;               // the window that should have the keyboard
+    unsigned keyboard_request = 0;   // changes each time the desktop is to be asked to give it there
+    bool capture = false;            // the platform captured the mouse: the host keeps the pointer
+};
+bool operator==(const DesktopView& a, const DesktopView& b);
 
 class Host {
 public:
@@ -44,6 +75,13 @@ public:
 
     // The screen changed inside `dirty` (screen coordinates); show it (ScreenPixels below).
     virtual void present(const RECT& dirty) = 0;
+
+    // Native windows (see the top of this file): whether this host shows each top-level window as a
+    // window of the desktop; what to show when that changed; the picture of one window changed inside
+    // `dirty` (window coordinates, WindowPixels below).
+    virtual bool native_windows() const { return false; }
+    virtual void show_windows(const DesktopView&) {}
+    virtual void present_window(HWND, const RECT&) {}
 
     // The cursor the platform shows now (0 = none; CursorPicture below).
     virtual void set_cursor(HCURSOR cursor) = 0;
@@ -86,6 +124,9 @@ struct Pixels {
 
 // The screen as drawn so far; valid until the screen changes size.
 Pixels ScreenPixels();
+// The picture of a top-level window under native windows (empty for another window); valid until the
+// window changes size or goes away.
+Pixels WindowPixels(HWND hwnd);
 
 // A cursor as Windows draws it: screen = (screen AND and_mask) XOR xor_image, pixel by pixel, each
 // `width * height` entries. Valid while the cursor exists.

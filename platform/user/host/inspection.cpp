@@ -3,6 +3,7 @@
 
 #include "gdi/surface.h"
 #include "user/menus/menu_query.h"
+#include "user/window_surface.h"
 
 namespace orv::user {
 
@@ -12,7 +13,7 @@ SIZE ScreenSize() {
 }
 
 bool WriteScreenPng(const std::string& path) {
-    return gdi::WritePng(ScreenBitmap(), path);
+    return gdi::WritePng(ComposedScreen(), path);
 }
 
 std::string CursorName(HCURSOR cursor) {

@@ -1,4 +1,4 @@
-#include "host.h"
+#include "host_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,15 @@
+// What SDL does not tell an X11 desktop about a window, said to it directly.
+#pragma once
+
+struct SDL_Window;
+
+namespace orv::sdl {
+
+// True when SDL's video runs on X11, whose window managers let a program place its windows itself.
+bool OnX11();
+
+// The window, about to be shown, takes the keyboard only when it is given it (_NET_WM_USER_TIME 0):
+// a window the platform shows without activating it stays inactive, as in Windows.
+void AppearWithoutKeyboard(SDL_Window* window);
+
+} // namespace orv::sdl
