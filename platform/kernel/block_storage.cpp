@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace orv::kernel {
 
@@ -37,10 +36,13 @@ struct Mapping {
     std::size_t length = 0;
 };
 
-std::vector<Mapping>& Kept() {
-    static std::vector<Mapping> kept;
-    return kept;
-}
+// The kept mappings, in a plain array that is never destroyed: blocks still alive at exit are freed
+// by destructors that may run after those of any container here.
+struct KeptMappings {
+    Mapping at[kKeptMappings];
+    std::size_t count = 0;
+};
+constinit KeptMappings g_kept;
 
 std::size_t Pages(std::size_t bytes) {
     return (bytes + kPage - 1) / kPage * kPage;
@@ -50,13 +52,15 @@ std::size_t Pages(std::size_t bytes) {
 // that takes a longer one holds all of it, which a growing block soon needs.
 Mapping Map(std::size_t bytes) {
     const std::size_t length = Pages(bytes);
-    auto& kept = Kept();
-    auto best = kept.end();
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->length >= length && (best == kept.end() || it->length < best->length)) best = it;
-    if (best != kept.end()) {
+    Mapping* const kept = g_kept.at;
+    Mapping* const end = kept + g_kept.count;
+    Mapping* best = end;
+    for (Mapping* it = kept; it != end; ++it)
+        if (it->length >= length && (best == end || it->length < best->length)) best = it;
+    if (best != end) {
         const Mapping m = *best;
-        kept.erase(best);
+        *best = end[-1];
+        --g_kept.count;
         return m;
     }
     void* at = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -65,12 +69,11 @@ Mapping Map(std::size_t bytes) {
 }
 
 void Unmap(const Mapping& m) {
-    auto& kept = Kept();
     std::size_t held = m.length;
-    for (const Mapping& k : kept)
-        held += k.length;
-    if (kept.size() < kKeptMappings && held <= kKeptBytes)
-        kept.push_back(m);
+    for (std::size_t i = 0; i < g_kept.count; ++i)
+        held += g_kept.at[i].length;
+    if (g_kept.count < kKeptMappings && held <= kKeptBytes)
+        g_kept.at[g_kept.count++] = m;
     else
         munmap(m.at, m.length);
 }

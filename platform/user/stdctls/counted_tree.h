@@ -38,10 +38,10 @@ public:
         return AsLeaf(*node).values[index];
     }
 
-    // Replaces the value at index.
-    void assign(std::size_t index, const T& value) {
+    // Calls change(value) on the value at index, which it may change, in one walk down the tree.
+    template <typename Change> void change(std::size_t index, Change change) {
         assert(index < size_);
-        assign_in(*root_, index, value);
+        change_in(*root_, index, change);
     }
 
     // Puts value at index (0 to size), moving the values from there on one place up.
@@ -198,15 +198,15 @@ private:
         return node.leaf ? AsLeaf(node).values[0] : AsInner(node).first[0];
     }
 
-    static void assign_in(Node& node, std::size_t index, const T& value) {
+    template <typename Change> static void change_in(Node& node, std::size_t index, Change& change) {
         if (node.leaf) {
-            AsLeaf(node).values[index] = value;
+            change(AsLeaf(node).values[index]);
             return;
         }
         Inner& inner = AsInner(node);
         const std::size_t k = inner.child_holding(index);
-        assign_in(*inner.child[k], index, value);
-        inner.first[k] = FirstOf(*inner.child[k]);
+        change_in(*inner.child[k], index, change);
+        if (index == 0) inner.first[k] = FirstOf(*inner.child[k]); // only a first value has copies
     }
 
     // Inserts below node; a full node splits, and the new right half comes back for the parent to

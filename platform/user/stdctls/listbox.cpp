@@ -85,8 +85,12 @@ void SetTop(HWND hwnd, ListBoxState& s, int top) {
     top = ClampTop(top, s.items->count(), Visible(hwnd, s));
     if (top == s.items->top()) return;
     s.items->set_top(top);
-    UpdateScrollBar(hwnd, s);
-    if (s.redraw) InvalidateRect(hwnd, nullptr, TRUE);
+    if (!s.redraw) return;
+    // Only the top line moved: the bar's range and state stand as the last change of the lines or of
+    // the size set them (a change with redrawing off sets them when it comes on again).
+    if ((s.style & WS_VSCROLL) && MaxTop(s.items->count(), Visible(hwnd, s)) > 0)
+        SetScrollPos(hwnd, SB_VERT, top, TRUE);
+    InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void ShowLine(HWND hwnd, ListBoxState& s, int index) {

@@ -137,9 +137,7 @@ void ListBoxItems::clear() {
 
 bool ListBoxItems::set_data(int index, LPARAM data) {
     if (!valid(index)) return false;
-    Line l = line(index);
-    l.data = data;
-    lines_.assign(static_cast<std::size_t>(index), l);
+    lines_.change(static_cast<std::size_t>(index), [data](Line& l) { l.data = data; });
     return true;
 }
 

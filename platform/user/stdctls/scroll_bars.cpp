@@ -1,5 +1,6 @@
 #include "user/stdctls/scroll_bars.h"
 
+#include "user/paint.h"
 #include "user/stdctls/control_common.h"
 #include "user/stdctls/scroll_geometry.h"
 #include "user/stdctls/stdctls.h"
@@ -488,7 +489,7 @@ void RepaintBar(HWND hwnd, int bar) {
     if (bar == SB_CTL || IsControl(hwnd))
         InvalidateRect(hwnd, nullptr, FALSE);
     else if (IsWindowVisible(hwnd))
-        PaintWindowBars(hwnd);
+        user::InvalidateFrame(hwnd);
 }
 
 } // namespace orv::stdctls
@@ -575,7 +576,9 @@ BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
     for (int b : {SB_HORZ, SB_VERT, SB_CTL}) {
         if (BarOf(hwnd, bar) != b && !(bar == SB_BOTH && b != SB_CTL)) continue;
         BarState& s = StateOf(hwnd, b);
-        changed = changed || s.disabled != arrows;
+        // Arrows already as asked change nothing, and Windows answers FALSE.
+        if (s.disabled == arrows) continue;
+        changed = true;
         s.disabled = arrows;
         RepaintBar(hwnd, b);
     }

@@ -1,0 +1,154 @@
+// The card list of the program with a big book: the refill of 32,767 cards through the card list
+// window's procedure (UM_REFILL: with redrawing off, every card's line composed and added, its item
+// data set) beside std::sort of the same line texts with the list's comparison, and UM_SELECTTEXT of
+// a card's name beside std::lower_bound over the sorted texts. The program runs in this process as
+// WinMain starts it, headless, on a book made by the generator. The refill's growth from 1,000 to
+// 32,767 cards shows in its times at each size.
+// bench-libs: orvshell orvcards_resources orvplatform_internals orv_bench_books
+#include "book_generator.h"
+
+#include "cardlist/card_list.h"
+#include "cardlist/display.h"
+#include "cardlist/line_text.h"
+#include "kernel/windows_directory.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+#include "store/book_file.h"
+#include "store/card_store.h"
+#include "user/stdctls/text_fold.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using orv::stdctls::CompareNoCase;
+
+bool Before(std::string_view a, std::string_view b) {
+    return CompareNoCase(a, b) < 0;
+}
+
+// The program started once, as the entry point and WinMain start it, on an empty book.
+void StartProgram() {
+    static const bool started = [] {
+        const auto dir = orv::bench::BenchFolder() / "windows";
+        std::filesystem::create_directories(dir);
+        if (!orv::kernel::SetWindowsDirectory(dir.string()) || !orv::RunLibraryStartups()) std::abort();
+        g_instance = orv::ProgramInstance();
+        if (!RegisterProgramClasses(g_instance)) std::abort();
+        // No introduction on a first run, and no book to open at start.
+        std::ofstream(dir / "orvcards.ini") << "[Start-up]\nfile=\n";
+        if (!StartMainWindow(nullptr, SW_SHOW)) std::abort();
+        MSG msg;
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        return true;
+    }();
+    (void)started;
+}
+
+// The card store holding a generated book of this many cards, loaded from its file as the program
+// loads it, and the cards' names in file order.
+const std::vector<std::string>& LoadBook(int cards) {
+    StartProgram(); // which starts on an empty book
+    static std::map<int, std::vector<std::string>> names;
+    static int loaded = -1;
+    auto& book_names = names[cards];
+    if (loaded != cards) {
+        const auto book = orv::bench::MakeBook(cards);
+        const auto path = orv::bench::BenchFolder() / ("book" + std::to_string(cards) + ".ocf");
+        std::ofstream(path, std::ios::binary) << orv::bench::BookFileBytes(book);
+        ClearCardStore();
+        if (LoadBookFile(path.string().c_str()) != 1) std::abort();
+        book_names.clear();
+        for (const auto& entry : book)
+            book_names.push_back(entry.name);
+        loaded = cards;
+    }
+    return book_names;
+}
+
+// The line texts the card list composes, in card order.
+std::vector<std::string> LineTexts() {
+    std::vector<std::string> texts;
+    char text[256];
+    for (int i = 0; i < CardCount(); ++i) {
+        Card card;
+        GetCard(i, &card);
+        ComposeLineText(card, g_display_flags.show_phone_type != 0, text, sizeof text);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n : {1000, 3000, 10000, 32767})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+void BM_RefillSortBaseline(benchmark::State& state) {
+    LoadBook(static_cast<int>(state.range(0)));
+    const std::vector<std::string> texts = LineTexts();
+    for (auto _ : state) {
+        std::vector<std::string_view> sorted(texts.begin(), texts.end());
+        std::sort(sorted.begin(), sorted.end(), Before);
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_RefillSortBaseline)->Apply(Sizes);
+
+void BM_Refill(benchmark::State& state) {
+    LoadBook(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        SendMessage(g_windows.card_list, UM_REFILL, 0, 0);
+    if (SendMessage(g_card_list_box, LB_GETCOUNT, 0, 0) != state.range(0))
+        state.SkipWithError("the list does not hold every card");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Refill)->Apply(Sizes);
+
+// The names searched for: every 32nd card's, so that successive searches take different paths.
+std::vector<std::string> SearchedNames(const std::vector<std::string>& names) {
+    std::vector<std::string> searched;
+    for (std::size_t i = 0; i < names.size(); i += 32)
+        searched.push_back(names[i]);
+    return searched;
+}
+
+void BM_SelectTextBaseline(benchmark::State& state) {
+    const auto searched = SearchedNames(LoadBook(32767));
+    std::vector<std::string> sorted = LineTexts();
+    std::stable_sort(sorted.begin(), sorted.end(), Before);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::string& name = searched[next++ % searched.size()];
+        benchmark::DoNotOptimize(std::lower_bound(sorted.begin(), sorted.end(), name, Before));
+    }
+}
+BENCHMARK(BM_SelectTextBaseline);
+
+void BM_SelectText(benchmark::State& state) {
+    const auto searched = SearchedNames(LoadBook(32767));
+    SendMessage(g_windows.card_list, UM_REFILL, 0, 0);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::string& name = searched[next++ % searched.size()];
+        const LRESULT line = SendMessage(g_windows.card_list, UM_SELECTTEXT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(name.c_str()));
+        if (line < 0) state.SkipWithError("a card's name was not found");
+    }
+}
+BENCHMARK(BM_SelectText);
+
+} // namespace
