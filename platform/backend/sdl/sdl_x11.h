@@ -12,4 +12,8 @@ bool OnX11();
 // a window the platform shows without activating it stays inactive, as in Windows.
 void AppearWithoutKeyboard(SDL_Window* window);
 
+// The descriptor of the X connection that SDL reads the window's events from, -1 when the window is
+// not an X11 one: waiting on it together with other descriptors sleeps until either has something.
+int X11ConnectionFd(SDL_Window* window);
+
 } // namespace orv::sdl

@@ -3,6 +3,7 @@
 // selection and the LBN_ notifications. The lines themselves live in ListBoxItems; this file is the
 // window around them.
 #include "user/dialogs/dialog_focus.h"
+#include "user/paint.h"
 #include "user/stdctls/control_common.h"
 #include "user/stdctls/listbox_items.h"
 #include "user/stdctls/listbox_view.h"
@@ -87,9 +88,13 @@ void SetTop(HWND hwnd, ListBoxState& s, int top) {
     s.items->set_top(top);
     if (!s.redraw) return;
     // Only the top line moved: the bar's range and state stand as the last change of the lines or of
-    // the size set them (a change with redrawing off sets them when it comes on again).
-    if ((s.style & WS_VSCROLL) && MaxTop(s.items->count(), Visible(hwnd, s)) > 0)
-        SetScrollPos(hwnd, SB_VERT, top, TRUE);
+    // the size set them (a change with redrawing off sets them when it comes on again). The bar is
+    // drawn with the lines at the next painting, so that a list scrolled line by line (a search as
+    // the user types, a key held down) draws its bar once, not at every line.
+    if ((s.style & WS_VSCROLL) && MaxTop(s.items->count(), Visible(hwnd, s)) > 0) {
+        SetScrollPos(hwnd, SB_VERT, top, FALSE);
+        user::InvalidateFrame(hwnd);
+    }
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 

@@ -1,6 +1,5 @@
 #include "user/stdctls/scroll_bars.h"
 
-#include "user/paint.h"
 #include "user/stdctls/control_common.h"
 #include "user/stdctls/scroll_geometry.h"
 #include "user/stdctls/stdctls.h"
@@ -489,7 +488,7 @@ void RepaintBar(HWND hwnd, int bar) {
     if (bar == SB_CTL || IsControl(hwnd))
         InvalidateRect(hwnd, nullptr, FALSE);
     else if (IsWindowVisible(hwnd))
-        user::InvalidateFrame(hwnd);
+        PaintWindowBars(hwnd);
 }
 
 } // namespace orv::stdctls

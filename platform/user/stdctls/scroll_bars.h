@@ -15,9 +15,7 @@ namespace orv::stdctls {
 // press on a bar is tracked.
 bool ScrollBarMessage(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LRESULT* result);
 
-// Has a window's bar redrawn (after SetScrollPos, SetScrollRange or a change of its state): a bar
-// control and a window's frame bars at the next painting, so that a list scrolled line by line redraws
-// its bar once, not at every line.
+// Redraws a window's bar at once (after SetScrollPos, SetScrollRange or a change of its state).
 void RepaintBar(HWND hwnd, int bar);
 
 // The bars of every other window with WS_VSCROLL or WS_HSCROLL are DefWindowProc's: it draws them into
