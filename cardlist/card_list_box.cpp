@@ -300,11 +300,13 @@ LRESULT CALLBACK CARDSLISTBOXSUBCLASSWNDPROC(HWND hwnd, UINT message, WPARAM wpa
         ShowBalloon(hwnd, lparam);
         if (!IsWindow(hwnd)) return 0;
         break;
-    case LB_SETCURSEL:
-        PassOn(hwnd, message, wparam, lparam);
-        // A selection set by program code is told to the card list window like the user's.
+    case LB_SETCURSEL: {
+        // A selection set by program code is told to the card list window like the user's; the
+        // caller still learns the line selected, or LB_ERR.
+        const LRESULT line = PassOn(hwnd, message, wparam, lparam);
         SendMessage(g_windows.card_list, WM_COMMAND, kCardListBoxId, MAKELPARAM(hwnd, LBN_SELCHANGE));
-        return 0;
+        return line;
+    }
     default: break;
     }
     return PassOn(hwnd, message, wparam, lparam);

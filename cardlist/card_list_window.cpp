@@ -72,12 +72,7 @@ void MakeFont(HWND hwnd, WPARAM erase, LPARAM measure) {
     g_list_font = CreateFontIndirect(&g_display_font);
     if (!g_list_font) g_list_font = CreateFont(-13, 0, 0, 0, 600, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
 
-    const HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, g_list_font);
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
+    const TEXTMETRIC tm = FontMetrics(hwnd, g_list_font);
 
     // The icon's room decides when the two are equal, whether or not the icon is shown.
     const int height = g_icon.cy + 4 >= tm.tmHeight ? g_icon.cy + 4 : tm.tmHeight;

@@ -1,5 +1,6 @@
-// What the notes window works out without a window: where its children go when it is resized, and
-// what Dial does with the part of the notes the user selected.
+// What the notes window works out without a window: its smallest size, and what Dial does with the
+// part of the notes the user selected. Its children follow a resize as every tool window's do
+// (FollowResize).
 #pragma once
 
 #include <windows.h>
@@ -9,18 +10,6 @@
 // The smallest the user can make the window, in pixels.
 inline constexpr int kNotesMinWidth = 100;
 inline constexpr int kNotesMinHeight = 100;
-
-// A button keeps its place, its size and its distance from the bottom edge when the client area's
-// height changes by dh.
-constexpr RECT MovedNotesButton(RECT button, int dh) {
-    return RECT{button.left, button.top + dh, button.right, button.bottom + dh};
-}
-
-// The notes field keeps its left and top, has as much room on its right as on its left, and grows
-// with the height.
-constexpr RECT StretchedNotesField(RECT field, int client_width, int dh) {
-    return RECT{field.left, field.top, client_width - field.left, field.bottom + dh};
-}
 
 // A phone# holds at most this many characters: a longer selection would be dialed cut, a wrong number.
 inline constexpr int kMaxDialedLength = 29;

@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <strings.h>
 
 namespace {
 
@@ -152,27 +151,6 @@ BOOL ButtonCommand(HWND hwnd, WPARAM id) {
 
 // ---- Sizing ----
 
-bool IsEditControl(HWND child) {
-    char name[16];
-    GetClassName(child, name, sizeof name);
-    return ::strcasecmp(name, "Edit") == 0;
-}
-
-void Resize(HWND hwnd, int width, int height) {
-    RECT& previous = g_notes.previous_client;
-    const int dh = height - (previous.bottom - previous.top);
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT r;
-        GetWindowRect(child, &r);
-        MapWindowPoints(0, hwnd, reinterpret_cast<POINT*>(&r), 2);
-        const RECT placed =
-            IsEditControl(child) ? StretchedNotesField(r, width, dh) : MovedNotesButton(r, dh);
-        MoveWindow(child, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
-                   TRUE);
-    }
-    previous = RECT{0, 0, width, height};
-}
-
 BOOL Answer(HWND hwnd, LRESULT result) {
     SetWindowLong(hwnd, DWL_MSGRESULT, result);
     return TRUE;
@@ -190,7 +168,7 @@ BOOL CALLBACK NOTESDLGPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
     case WM_SIZE:
         // Minimized, the window has no client area to lay its children out in.
         if (wparam == SIZE_MINIMIZED) return FALSE;
-        Resize(hwnd, LOWORD(lparam), HIWORD(lparam));
+        FollowResize(hwnd, &g_notes.previous_client, LOWORD(lparam), HIWORD(lparam), "edit");
         return Answer(hwnd, 1);
     case WM_GETMINMAXINFO:
         reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = POINT{kNotesMinWidth, kNotesMinHeight};

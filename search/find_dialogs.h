@@ -7,3 +7,8 @@
 int RunFindByName(HWND owner);
 int RunFindByPhone(HWND owner);
 int RunFindByNotes(HWND owner);
+
+// The dialogs' procedures, on the one template FIND_BY_PHONE_DIALOG.
+BOOL CALLBACK FINDBYPHONEDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+BOOL CALLBACK FINDBYNAMEDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+BOOL CALLBACK FINDBYNOTESDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

@@ -7,3 +7,5 @@
 inline constexpr char kFindWndClass[] = "FindWndClass";
 
 LRESULT CALLBACK FINDWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+// The find window's edit field: Enter, Esc, the arrow keys, F1 and Alt keys end the search.
+LRESULT CALLBACK EDITSUBCLASSWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

@@ -7,3 +7,5 @@ inline constexpr UINT UM_ADDQUICK = WM_USER + 10; // wParam: the card index to a
 
 // Opens the window owned by `owner`; the main window keeps the handle (0 when it cannot be made).
 HWND OpenQuickList(HWND owner);
+
+BOOL CALLBACK QUICKLISTDLGPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -2,6 +2,8 @@
 
 #include "shell/program.h"
 
+#include <strings.h>
+
 #include <vector>
 
 namespace {
@@ -81,6 +83,32 @@ HCURSOR BeginWait(HWND window) {
 void EndWait(HCURSOR previous) {
     SetCursor(previous);
     ReleaseCapture();
+}
+
+void FollowResize(HWND window, RECT* previous, int width, int height, LPCSTR stretched) {
+    const int dh = height - (previous->bottom - previous->top);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[16];
+        GetClassName(child, name, sizeof name);
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints(0, window, reinterpret_cast<POINT*>(&r), 2);
+        const RECT placed =
+            ::strcasecmp(name, stretched) == 0 ? Stretched(r, width, dh) : MovedWithBottom(r, dh);
+        MoveWindow(child, placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top,
+                   TRUE);
+    }
+    *previous = RECT{0, 0, width, height};
+}
+
+TEXTMETRIC FontMetrics(HWND window, HFONT font) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return tm;
 }
 
 BOOL DefaultDialogHandling(HWND, UINT message, WPARAM, LPARAM lparam) {

@@ -28,6 +28,22 @@ int RunModalDialog(HWND owner, LPCSTR template_name, DLGPROC proc, LPARAM param 
 HCURSOR BeginWait(HWND window);
 void EndWait(HCURSOR previous);
 
+// Lays a resizable tool window's children out again when its client area becomes width x height:
+// the children of class `stretched` keep their left and top, as much room on their right as on their
+// left, and grow with the height; every other child (the buttons) keeps its place, its size and its
+// distance from the bottom edge. `previous` is the client area before, and becomes the new one.
+void FollowResize(HWND window, RECT* previous, int width, int height, LPCSTR stretched);
+
+constexpr RECT MovedWithBottom(RECT child, int dh) {
+    return RECT{child.left, child.top + dh, child.right, child.bottom + dh};
+}
+constexpr RECT Stretched(RECT child, int client_width, int dh) {
+    return RECT{child.left, child.top, client_width - child.left, child.bottom + dh};
+}
+
+// The metrics of a font as a window's display context makes it.
+TEXTMETRIC FontMetrics(HWND window, HFONT font);
+
 // The shared default handling: TRUE when the message was handled. System colour changes go to the
 // 3-D controls library (and still answer FALSE, so the caller's own handling runs); the library's
 // border query is answered "no border".

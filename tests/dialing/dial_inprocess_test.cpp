@@ -8,6 +8,7 @@
 #include "cardlist/card_list.h"
 #include "comm/write_faults.h"
 #include "dialing/modem_dial.h"
+#include "editing/notes_window.h"
 #include "modem_simulator.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +49,13 @@ public:
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
-// The program on a book of one card, "Ann" with the phone# 555-1234, selected; COM2 is the modem.
+// The program on a book of one card, "Ann" with the phone# 555-1234 (and the notes a test gives),
+// selected; COM2 is the modem.
 class DialInProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteProfileString("ports", "COM2", modem_.device().c_str());
-        std::ofstream(book_, std::ios::binary) << "Ann\n555-1234\nhome\n\n";
+        std::ofstream(book_, std::ios::binary) << book_text_;
         std::ofstream(WindowsDirectory() / "orvcards.ini", std::ios::binary)
             << "[Start-up]\nfile=" << book_.string() << "\n";
         ASSERT_TRUE(StartMainWindow(nullptr, SW_SHOW));
@@ -75,6 +77,7 @@ protected:
         return top.at("children").at(1).at("text");
     }
 
+    std::string book_text_ = "Ann\n555-1234\nhome\n\n";
     ModemSimulator modem_;
     fs::path book_ = WindowsDirectory() / "book.ocf";
 };
@@ -115,6 +118,56 @@ INSTANTIATE_TEST_SUITE_P(
                                    "wait \"Orvane Contalo\"/\"OK\"\ndump\nkey Enter\n", kDialError,
                                    "ATQ0V1E0X4S0=0\r"},
                       WriteFailure{"the stop command", 1, false, "key Esc\ndump\n", "", "ATQ0V1E0X4S0=0\r"}));
+
+// The notes window's Dial, on the real window: the selected text is dialed once asked, and a dial
+// that could not tell the modem its number is reported by the notes window, over itself.
+struct NotesDial {
+    const char* name;
+    long writes_before;  // -1: no write fails
+    const char* input;   // after Yes to the question, until the dial is over
+    const char* message; // what the notes window then says, nullptr for nothing
+    const char* received;
+};
+
+class NotesWindowDial : public DialInProcess, public ::testing::WithParamInterface<NotesDial> {
+protected:
+    NotesWindowDial() { book_text_ = "Ann\n555-1234\nhome\n[Call 555-0199 after six]\n\n"; }
+};
+
+TEST_P(NotesWindowDial, DialsTheSelectionAndReportsAFailure) {
+    const NotesDial& c = GetParam();
+    SCOPED_TRACE(c.name);
+    modem_.Answer("ATD*", ModemReply::Silence());
+    modem_.Answer("AT*", ModemReply::Result("OK"));
+    modem_.Answer("", ModemReply::Result("OK"));
+    const HWND notes = OpenNotesWindow(g_windows.main, 0);
+    ASSERT_NE(notes, 0);
+    SendDlgItemMessage(notes, kNotesTextId, EM_SETSEL, 0, MAKELPARAM(5, 13));
+    if (c.writes_before >= 0) orv::comm::FailWriteAfter(c.writes_before);
+    PostMessage(notes, WM_COMMAND, 7, 0);
+    const std::vector<json> dumps =
+        RunScript("dump\nkey Y\n" + std::string(c.input) + "wait active/15\ndump\n");
+    ASSERT_EQ(dumps.size(), c.message ? 3u : 2u);
+    EXPECT_EQ(MessageBoxText(dumps[0]), "Dial 555-0199?");
+    if (c.message) {
+        EXPECT_EQ(MessageBoxText(dumps[1]), c.message);
+        EXPECT_EQ(dumps[1].at("windows").at(0).at("owner"), notes) << "over the notes window";
+    }
+    EXPECT_EQ(dumps.back().at("windows").at(0).at("hwnd"), notes) << "no message over the notes window";
+    EXPECT_TRUE(modem_.WaitForReceived(c.received));
+    EXPECT_EQ(modem_.Received(), c.received);
+    EXPECT_EQ(g_windows.notes, notes) << "the notes window stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dial, NotesWindowDial,
+    ::testing::Values(NotesDial{"picked up", -1,
+                                "wait \"Orvane Contalo\"/\"Dialing  555-0199...\"\nadvance 8000\n"
+                                "wait \"Orvane Contalo\"/\"Pick up the receiver and press OK.\"\nkey Enter\n",
+                                nullptr, "ATQ0V1E0X4S0=0\ratdt5550199\r\r"},
+                      NotesDial{"the dial command fails", 1,
+                                "wait \"Orvane Contalo\"/\"OK\"\ndump\nkey Enter\n", kDialError,
+                                "ATQ0V1E0X4S0=0\r"}));
 
 // A text longer than a card's phone# is refused before anything is opened; one of 29 is dialed whole.
 TEST_F(DialInProcess, ANumberTextOfMoreThan29IsRefused) {

@@ -2,6 +2,7 @@
 // what the phone book file cannot carry back, the notes window's layout and what Dial picks.
 #include "editing/card_fields.h"
 #include "editing/notes_view.h"
+#include "shell/helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,9 @@ TEST(CardFields, OnlyTheLastLineOfTheNotesMayEndWithABracket) {
 }
 
 TEST(NotesView, ButtonsKeepTheirDistanceFromTheBottomAndTheFieldItsMargins) {
-    constexpr RECT button = MovedNotesButton(RECT{9, 150, 77, 175}, -40);
+    constexpr RECT button = MovedWithBottom(RECT{9, 150, 77, 175}, -40);
     static_assert(button.left == 9 && button.top == 110 && button.right == 77 && button.bottom == 135);
-    constexpr RECT field = StretchedNotesField(RECT{8, 6, 272, 156}, 200, -40);
+    constexpr RECT field = Stretched(RECT{8, 6, 272, 156}, 200, -40);
     static_assert(field.left == 8 && field.top == 6 && field.right == 192 && field.bottom == 116);
 }
 

@@ -257,4 +257,32 @@ TEST_F(Bar, AFontInAnotherCharacterSetLastsTheRunAndReachesEveryWindowShowingCar
     EXPECT_EQ(g_display_font.lfCharSet, ANSI_CHARSET);
 }
 
+// The real notes window and quick list, opened from the View menu, take the chosen font in the fields
+// that show cards.
+TEST_F(Bar, TheChosenFontReachesTheNotesWindowAndTheQuickList) {
+    Start("Ann\n1\n\n[Call after six]\n\n");
+    SendMessage(g_windows.card_list, UM_SELECTCARD, 0, 0);
+    SendMessage(g_windows.main, WM_COMMAND, kCmdNotes, 0);
+    SendMessage(g_windows.main, WM_COMMAND, kCmdQuickList, 0);
+    ASSERT_NE(g_windows.notes, 0);
+    ASSERT_NE(g_windows.quick_list, 0);
+    const auto font_of = [](HWND field) {
+        LOGFONT font{};
+        GetObject(static_cast<HFONT>(SendMessage(field, WM_GETFONT, 0, 0)), sizeof font, &font);
+        return font;
+    };
+    const HWND fields[] = {GetDlgItem(g_windows.notes, kNotesTextId), GetDlgItem(g_windows.quick_list, 10)};
+    for (const HWND field : fields)
+        EXPECT_STRNE(font_of(field).lfFaceName, "Terminal");
+    PostMessage(g_windows.main, WM_COMMAND, kCmdFont, 0);
+    RunScript("key Alt+F\ntype \"Terminal\"\nkey Alt+S\ntype \"18\"\nkey Enter\n");
+    ASSERT_STREQ(g_display_font.lfFaceName, "Terminal");
+    for (const HWND field : fields) {
+        const LOGFONT font = font_of(field);
+        EXPECT_STREQ(font.lfFaceName, "Terminal");
+        EXPECT_EQ(font.lfHeight, -24);
+        EXPECT_EQ(font.lfCharSet, OEM_CHARSET);
+    }
+}
+
 } // namespace

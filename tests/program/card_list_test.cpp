@@ -96,6 +96,7 @@ struct LetterCase {
     const char* book;
     const char* key;
     const char* find_window; // its text, nullptr when none opens
+    int selected;            // the line selected after the key
 };
 
 class LetterKeys : public ::testing::TestWithParam<LetterCase> {};
@@ -118,16 +119,17 @@ TEST_P(LetterKeys, OpenTheFindWindowOnlyOverMoreThanOneCard) {
     } else {
         EXPECT_EQ(find, nullptr);
     }
-    // The list's own jump to a letter never happens.
-    EXPECT_EQ(ListSelection(dump), 0);
+    // Only the find window selects: the list's own jump to a letter never happens.
+    EXPECT_EQ(ListSelection(dump), c.selected);
 }
 
 constexpr char kTwoCards[] = "Ann\n1\n\n\nBob\n2\n\n\n";
 
 INSTANTIATE_TEST_SUITE_P(CardList, LetterKeys,
-                         ::testing::Values(LetterCase{"Ann\n1\n\n\n", "B", nullptr},
-                                           LetterCase{kTwoCards, "B", "B"}, LetterCase{kTwoCards, "7", "7"},
-                                           LetterCase{kTwoCards, "Ctrl+B", nullptr}));
+                         ::testing::Values(LetterCase{"Ann\n1\n\n\n", "B", nullptr, 0},
+                                           LetterCase{kTwoCards, "B", "B", 1},
+                                           LetterCase{kTwoCards, "7", "7", 0},
+                                           LetterCase{kTwoCards, "Ctrl+B", nullptr, 0}));
 
 TEST(CardList, ACardDroppedOnAButtonRunsItsActionOnThatCard) {
     Workspace ws;
@@ -154,6 +156,30 @@ dump
     EXPECT_EQ(ListSelection(dumps[1]), 1);
     EXPECT_EQ(dumps[1].at("cursor"), "IDC_ARROW");
     EXPECT_EQ(MessageBoxText(dumps[2]), "Are you sure you want to delete entry with Ito, Kenji?");
+}
+
+// Edit takes the dropped card, not the one the list had selected before the drag: the card entry
+// dialog comes up on Ito, and OK keeps what it shows.
+TEST(CardList, ACardDroppedOnEditOpensTheCardEntryDialogOnIt) {
+    Workspace ws;
+    const fs::path book = ws.WriteBook("book.ocf", "Ann\n555-0101\nhome\n\nIto, Kenji\n555-0199\nwork\n\n");
+    ws.WriteIni(kNotFirstRun);
+    const RunResult run = RunOrvcards(ws, R"(click @MainWndClass/6/10 60 9
+drag @MainWndClass/6/10 60 27 @MainWndClass/2 25 25
+dump
+key Enter
+dump
+)",
+                                      {.args = {book.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    const json& dialog = TopLevelWithText(dumps[0], "Editing Entry");
+    EXPECT_EQ(ChildById(dialog, 10).at("text"), "Ito, Kenji");
+    EXPECT_EQ(ChildById(dialog, 11).at("text"), "555-0199");
+    EXPECT_EQ(FindWindow(dumps[1].at("windows"), "text", "Editing Entry"), nullptr);
+    EXPECT_EQ(ListTexts(dumps[1]), ListTexts(dumps[0]));
+    EXPECT_EQ(ListSelection(dumps[1]), 1);
 }
 
 } // namespace
