@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-#include <strings.h>
 
 // The fields are read with their widths as limits, so a Card is never read past its own bytes.
 bool HasPhone(const Card& card) {
-    return card.phone[0] != '\0' && ::strncasecmp(card.phone, "n/a", sizeof card.phone) != 0;
+    // "n/a" in any letter case, spelled out: a find by phone# asks this of every card.
+    const char* p = card.phone;
+    const bool not_available = (p[0] | 0x20) == 'n' && p[1] == '/' && (p[2] | 0x20) == 'a' && p[3] == '\0';
+    return p[0] != '\0' && !not_available;
 }
 
 namespace {

@@ -1,26 +1,35 @@
-// The card list of the program with a big book: the refill of 32,767 cards through the card list
-// window's procedure (UM_REFILL: with redrawing off, every card's line composed and added, its item
-// data set) beside std::sort of the same line texts with the list's comparison, and UM_SELECTTEXT of
-// a card's name beside std::lower_bound over the sorted texts. The program runs in this process as
-// WinMain starts it, headless, on a book made by the generator. The refill's growth from 1,000 to
-// 32,767 cards shows in its times at each size.
+// The program's windows with a big book, in this process as WinMain starts them, headless, on books
+// made by the generator. Each is measured beside its baseline:
+// - the refill of the card list (UM_REFILL through the window's procedure: with redrawing off, every
+//   card's line composed and added, its item data set) beside std::sort of the same line texts with
+//   the list's comparison; its growth from 1,000 to 32,767 cards shows in its times at each size;
+// - UM_SELECTTEXT of a card's name beside std::lower_bound over the sorted texts;
+// - the walk of the find by notes dialog for a text that only the last card's notes hold, beside
+//   memmem over the notes heap;
+// - the walk of the find by phone# dialog for a number only the last card has, beside MakePhoneDigits
+//   of every card's phone# in a loop.
 // bench-libs: orvshell orvcards_resources orvplatform_internals orv_bench_books
 #include "book_generator.h"
 
 #include "cardlist/card_list.h"
 #include "cardlist/display.h"
 #include "cardlist/line_text.h"
+#include "dialing/phone_digits.h"
 #include "kernel/windows_directory.h"
+#include "search/find_walks.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "store/book_file.h"
 #include "store/card_store.h"
+#include "store/card_store_state.h"
 #include "user/stdctls/text_fold.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -34,6 +43,12 @@ using orv::stdctls::CompareNoCase;
 bool Before(std::string_view a, std::string_view b) {
     return CompareNoCase(a, b) < 0;
 }
+
+// A text of the last card's notes and a phone# of the last card only, as the finds are typed.
+constexpr const char* kOnlyInLastNotes = "Ask for Mr Zanzibar at the gate";
+constexpr const char* kOnlyLastPhone = "(099) 7312-8865";
+constexpr const char* kSearchedNotes = "mr zanzibar";
+constexpr const char* kSearchedPhone = "099 7312";
 
 // The program started once, as the entry point and WinMain start it, on an empty book.
 void StartProgram() {
@@ -64,7 +79,11 @@ const std::vector<std::string>& LoadBook(int cards) {
     static int loaded = -1;
     auto& book_names = names[cards];
     if (loaded != cards) {
-        const auto book = orv::bench::MakeBook(cards);
+        auto book = orv::bench::MakeBook(cards);
+        // What the finds look for, on the last card alone.
+        auto& last = book.back();
+        last.notes += last.notes.empty() ? kOnlyInLastNotes : "\r\n" + std::string(kOnlyInLastNotes);
+        last.phone = kOnlyLastPhone;
         const auto path = orv::bench::BenchFolder() / ("book" + std::to_string(cards) + ".ocf");
         std::ofstream(path, std::ios::binary) << orv::bench::BookFileBytes(book);
         ClearCardStore();
@@ -150,5 +169,56 @@ void BM_SelectText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectText);
+
+void BM_FindByNotesBaseline(benchmark::State& state) {
+    LoadBook(32767);
+    const auto* heap = static_cast<const char*>(GlobalLock(theStore.heap));
+    const std::size_t length = std::strlen(kOnlyInLastNotes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(memmem(heap, theStore.heap_size, kOnlyInLastNotes, length));
+    GlobalUnlock(theStore.heap);
+}
+BENCHMARK(BM_FindByNotesBaseline)->Unit(benchmark::kMicrosecond);
+
+// The walk starts where the dialog starts it when the first line is selected.
+void BM_FindByNotes(benchmark::State& state) {
+    LoadBook(32767);
+    SendMessage(g_windows.card_list, UM_REFILL, 0, 0);
+    const int last_line = LineOfCard(CardCount() - 1);
+    for (auto _ : state) {
+        int offset = -1;
+        if (FindNotes(kSearchedNotes, 1, &offset) != last_line || offset < 0)
+            state.SkipWithError("the last card's notes were not found");
+    }
+}
+BENCHMARK(BM_FindByNotes)->Unit(benchmark::kMicrosecond);
+
+void BM_FindByPhoneBaseline(benchmark::State& state) {
+    LoadBook(32767);
+    std::vector<std::array<char, sizeof Card::phone>> phones(static_cast<std::size_t>(CardCount()));
+    for (int i = 0; i < CardCount(); ++i) {
+        Card card;
+        GetCard(i, &card);
+        std::memcpy(phones[static_cast<std::size_t>(i)].data(), card.phone, sizeof card.phone);
+    }
+    for (auto _ : state) {
+        for (const auto& phone : phones) {
+            char digits[sizeof Card::phone];
+            MakePhoneDigits(phone.data(), digits);
+            benchmark::DoNotOptimize(digits);
+        }
+    }
+}
+BENCHMARK(BM_FindByPhoneBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_FindByPhone(benchmark::State& state) {
+    LoadBook(32767);
+    SendMessage(g_windows.card_list, UM_REFILL, 0, 0);
+    const int last_line = LineOfCard(CardCount() - 1);
+    for (auto _ : state)
+        if (FindPhone(kSearchedPhone, 1, nullptr) != last_line)
+            state.SkipWithError("the last card was not found");
+}
+BENCHMARK(BM_FindByPhone)->Unit(benchmark::kMicrosecond);
 
 } // namespace
