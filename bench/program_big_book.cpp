@@ -10,6 +10,7 @@
 //   of every card's phone# in a loop.
 // bench-libs: orvshell orvcards_resources orvplatform_internals orv_bench_books
 #include "book_generator.h"
+#include "list_baselines.h"
 
 #include "cardlist/card_list.h"
 #include "cardlist/display.h"
@@ -22,7 +23,6 @@
 #include "store/book_file.h"
 #include "store/card_store.h"
 #include "store/card_store_state.h"
-#include "user/stdctls/text_fold.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,11 +38,7 @@
 
 namespace {
 
-using orv::stdctls::CompareNoCase;
-
-bool Before(std::string_view a, std::string_view b) {
-    return CompareNoCase(a, b) < 0;
-}
+using orv::bench::BookSizes;
 
 // A text of the last card's notes and a phone# of the last card only, as the finds are typed.
 constexpr const char* kOnlyInLastNotes = "Ask for Mr Zanzibar at the gate";
@@ -109,23 +105,11 @@ std::vector<std::string> LineTexts() {
     return texts;
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    for (int n : {1000, 3000, 10000, 32767})
-        b->Arg(n);
-    b->Unit(benchmark::kMillisecond);
-}
-
 void BM_RefillSortBaseline(benchmark::State& state) {
     LoadBook(static_cast<int>(state.range(0)));
-    const std::vector<std::string> texts = LineTexts();
-    for (auto _ : state) {
-        std::vector<std::string_view> sorted(texts.begin(), texts.end());
-        std::sort(sorted.begin(), sorted.end(), Before);
-        benchmark::DoNotOptimize(sorted.data());
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    orv::bench::SortTexts(state, LineTexts());
 }
-BENCHMARK(BM_RefillSortBaseline)->Apply(Sizes);
+BENCHMARK(BM_RefillSortBaseline)->Apply(BookSizes);
 
 void BM_Refill(benchmark::State& state) {
     LoadBook(static_cast<int>(state.range(0)));
@@ -135,30 +119,16 @@ void BM_Refill(benchmark::State& state) {
         state.SkipWithError("the list does not hold every card");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_Refill)->Apply(Sizes);
-
-// The names searched for: every 32nd card's, so that successive searches take different paths.
-std::vector<std::string> SearchedNames(const std::vector<std::string>& names) {
-    std::vector<std::string> searched;
-    for (std::size_t i = 0; i < names.size(); i += 32)
-        searched.push_back(names[i]);
-    return searched;
-}
+BENCHMARK(BM_Refill)->Apply(BookSizes);
 
 void BM_SelectTextBaseline(benchmark::State& state) {
-    const auto searched = SearchedNames(LoadBook(32767));
-    std::vector<std::string> sorted = LineTexts();
-    std::stable_sort(sorted.begin(), sorted.end(), Before);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const std::string& name = searched[next++ % searched.size()];
-        benchmark::DoNotOptimize(std::lower_bound(sorted.begin(), sorted.end(), name, Before));
-    }
+    const auto searched = orv::bench::EveryThirtySecond(LoadBook(32767));
+    orv::bench::LowerBoundOfEach(state, LineTexts(), searched);
 }
 BENCHMARK(BM_SelectTextBaseline);
 
 void BM_SelectText(benchmark::State& state) {
-    const auto searched = SearchedNames(LoadBook(32767));
+    const auto searched = orv::bench::EveryThirtySecond(LoadBook(32767));
     SendMessage(g_windows.card_list, UM_REFILL, 0, 0);
     std::size_t next = 0;
     for (auto _ : state) {

@@ -8,8 +8,8 @@
 #include "windows.h"
 
 #include "book_generator.h"
+#include "list_baselines.h"
 #include "user/stdctls/listbox_items.h"
-#include "user/stdctls/text_fold.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-using orv::stdctls::CompareNoCase;
 
 struct Lines {
     std::vector<std::string> texts; // in file order
@@ -40,28 +38,12 @@ const Lines& LinesOf(int cards) {
     return lines;
 }
 
-bool Before(std::string_view a, std::string_view b) {
-    return CompareNoCase(a, b) < 0;
-}
-
-constexpr int kSizes[] = {1000, 3000, 10000, 32767};
-
-void Sizes(benchmark::internal::Benchmark* b) {
-    for (int n : kSizes)
-        b->Arg(n);
-    b->Unit(benchmark::kMillisecond);
-}
+using orv::bench::BookSizes;
 
 void BM_SortBaseline(benchmark::State& state) {
-    const auto& texts = LinesOf(static_cast<int>(state.range(0))).texts;
-    for (auto _ : state) {
-        std::vector<std::string_view> sorted(texts.begin(), texts.end());
-        std::sort(sorted.begin(), sorted.end(), Before);
-        benchmark::DoNotOptimize(sorted.data());
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    orv::bench::SortTexts(state, LinesOf(static_cast<int>(state.range(0))).texts);
 }
-BENCHMARK(BM_SortBaseline)->Apply(Sizes);
+BENCHMARK(BM_SortBaseline)->Apply(BookSizes);
 
 void BM_ItemsAddSorted(benchmark::State& state) {
     const auto& texts = LinesOf(static_cast<int>(state.range(0))).texts;
@@ -73,7 +55,7 @@ void BM_ItemsAddSorted(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_ItemsAddSorted)->Apply(Sizes);
+BENCHMARK(BM_ItemsAddSorted)->Apply(BookSizes);
 
 HWND MakeCardList() {
     return CreateWindow("listbox", "",
@@ -101,26 +83,11 @@ void BM_ListBoxRefill(benchmark::State& state) {
     DestroyWindow(list);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_ListBoxRefill)->Apply(Sizes);
-
-// The names searched for: every 32nd card's, so that successive searches take different paths.
-std::vector<std::string> SearchedNames(const Lines& lines) {
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < lines.names.size(); i += 32)
-        names.push_back(lines.names[i]);
-    return names;
-}
+BENCHMARK(BM_ListBoxRefill)->Apply(BookSizes);
 
 void BM_FindStringBaseline(benchmark::State& state) {
     const Lines& lines = LinesOf(32767);
-    std::vector<std::string> sorted = lines.texts;
-    std::stable_sort(sorted.begin(), sorted.end(), Before);
-    const auto names = SearchedNames(lines);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const std::string& name = names[next++ % names.size()];
-        benchmark::DoNotOptimize(std::lower_bound(sorted.begin(), sorted.end(), name, Before));
-    }
+    orv::bench::LowerBoundOfEach(state, lines.texts, orv::bench::EveryThirtySecond(lines.names));
 }
 BENCHMARK(BM_FindStringBaseline);
 
@@ -128,7 +95,7 @@ void BM_FindString(benchmark::State& state) {
     const Lines& lines = LinesOf(32767);
     const HWND list = MakeCardList();
     Fill(list, lines.texts);
-    const auto names = SearchedNames(lines);
+    const auto names = orv::bench::EveryThirtySecond(lines.names);
     std::size_t next = 0;
     for (auto _ : state) {
         const std::string& name = names[next++ % names.size()];
