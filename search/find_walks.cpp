@@ -124,8 +124,9 @@ int FindPhone(const char* text, int start, int* offset) {
 int FindName(const char* text, int start, int* offset) {
     char upper[kFindTextSize];
     UpperCaseCopy(text, upper);
-    return FindCard(start, offset,
-                    [&](const Card& card, std::string_view) { return FindUpperCased(FieldText(card.name), upper); });
+    return FindCard(start, offset, [&](const Card& card, std::string_view) {
+        return FindUpperCased(FieldText(card.name), upper);
+    });
 }
 
 int FindNotes(const char* text, int start, int* offset) {
@@ -134,7 +135,8 @@ int FindNotes(const char* text, int start, int* offset) {
     const std::string_view wanted(upper);
     if (wanted.empty()) {
         // Any notes hold nothing, at their start.
-        return FindCard(start, offset, [](const Card&, std::string_view notes) { return notes.empty() ? -1 : 0; });
+        return FindCard(start, offset,
+                        [](const Card&, std::string_view notes) { return notes.empty() ? -1 : 0; });
     }
     // Where the text stands in the whole heap, found in one go; a card matches where a place lies
     // wholly inside its notes (a place among holes and dead bytes belongs to no card).
