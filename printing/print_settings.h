@@ -1,4 +1,5 @@
-// The print settings held for the whole run, their dialog, and the choice of the default printer.
+// The print settings held for the whole run and their dialog, and the printer setup dialog, which
+// chooses the system's default printer.
 #pragma once
 
 #include <windows.h>
@@ -11,5 +12,8 @@ extern PrintFlags g_print_flags;
 
 // The print settings dialog: 1 after OK (the keys are written at once), 0 after Cancel.
 int RunPrintSettings(HWND owner);
-// The printer setup dialog, which sets the system's default printer.
-void RunPrinterSetup(HWND owner);
+BOOL CALLBACK PRINTSETTINGSDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The printer setup dialog: 1 after a printer was made the default one, 0 after Cancel.
+int RunPrinterSetup(HWND owner);
+BOOL CALLBACK PRINTERSETUPDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam);

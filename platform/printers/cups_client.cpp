@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int kConnectMilliseconds = 1000;
 constexpr double kAnswerSeconds = 5.0;
+// While a document is sent the program is asked this often whether to go on waiting.
+constexpr double kAskSeconds = 0.2;
+// A job is cancelled after a failed send or by the user: a server that stays silent this long is not
+// waited for further.
+constexpr double kCancelSeconds = 2.0;
 
 struct CloseHttp {
     void operator()(http_t* http) const { httpClose(http); }
@@ -31,6 +37,40 @@ Http Connect() {
     if (http) httpSetTimeout(http.get(), kAnswerSeconds, nullptr, nullptr);
     return http;
 }
+
+// The waits of a send: short ones, between which the program is asked whether to go on, given up
+// once the server has been silent for kAnswerSeconds in a row.
+class Patience {
+public:
+    explicit Patience(const std::function<bool()>& go_on) : go_on_(go_on) {}
+
+    void watch(http_t* http) { httpSetTimeout(http, kAskSeconds, &Patience::KeepWaiting, this); }
+    bool abandoned() const { return abandoned_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Called by libcups after each short wait that brought nothing; 1 to wait again.
+    static int KeepWaiting(http_t*, void* data) {
+        auto& self = *static_cast<Patience*>(data);
+        const Clock::time_point now = Clock::now();
+        // Calls close together are one silence; a longer gap means the server moved in between.
+        const bool same_silence =
+            self.silent_ > 0 && now - self.last_ < std::chrono::duration<double>(2 * kAskSeconds);
+        self.silent_ = (same_silence ? self.silent_ : 0) + kAskSeconds;
+        self.last_ = now;
+        if (!self.go_on_()) {
+            self.abandoned_ = true;
+            return 0;
+        }
+        return self.silent_ < kAnswerSeconds ? 1 : 0;
+    }
+
+    const std::function<bool()>& go_on_;
+    double silent_ = 0; // seconds of the present silence
+    Clock::time_point last_;
+    bool abandoned_ = false;
+};
 
 class CupsOutput : public JobOutput {
 public:
@@ -55,18 +95,20 @@ public:
         return true;
     }
 
-    int close() override {
+    int close(const std::function<bool()>& go_on) override {
         if (job_ <= 0) return SP_ERROR;
         Http http = Connect();
+        Patience patience(go_on);
+        if (http) patience.watch(http.get());
         const bool sent =
             http &&
             cupsStartDocument(http.get(), queue_.c_str(), job_, title_.c_str(), CUPS_FORMAT_PDF, 1) ==
                 HTTP_STATUS_CONTINUE &&
             cupsWriteRequestData(http.get(), pdf_.data(), pdf_.size()) == HTTP_STATUS_CONTINUE &&
-            cupsFinishDocument(http.get(), queue_.c_str()) == IPP_STATUS_OK;
+            Accepted(http.get());
         if (!sent) {
             cancel();
-            return SP_ERROR;
+            return patience.abandoned() ? SP_APPABORT : SP_ERROR;
         }
         job_ = 0;
         pdf_.clear();
@@ -79,8 +121,21 @@ public:
     }
 
 private:
+    // The server's answer to the document, which must have come. (cupsFinishDocument answers with
+    // the last status libcups knows, which is an earlier request's when no answer came at all.)
+    bool Accepted(http_t* http) const {
+        const std::string resource = "/printers/" + queue_;
+        ipp_t* response = cupsGetResponse(http, resource.c_str());
+        const bool accepted = response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+        ippDelete(response);
+        return accepted;
+    }
+
     void cancel() {
-        if (Http http = Connect()) cupsCancelJob2(http.get(), queue_.c_str(), job_, 0);
+        if (Http http = Connect()) {
+            httpSetTimeout(http.get(), kCancelSeconds, nullptr, nullptr);
+            cupsCancelJob2(http.get(), queue_.c_str(), job_, 0);
+        }
         job_ = 0;
     }
 

@@ -188,7 +188,7 @@ public:
         return temp_ && temp_->write(data, size);
     }
 
-    int close() override {
+    int close(const std::function<bool()>&) override { // the disk answers at once
         if (!temp_) return SP_ERROR;
         const bool kept = temp_->complete() && (folder_ ? temp_->publish_new(place_, FileNameOfTitle(title_))
                                                         : temp_->publish_over(place_));

@@ -119,7 +119,7 @@ int PrinterDevice::end_page(gdi::DeviceContext& dc) {
     return 1;
 }
 
-int PrinterDevice::end_doc(gdi::DeviceContext&) {
+int PrinterDevice::end_doc(gdi::DeviceContext& dc) {
     if (!writer_) return SP_ERROR;
     if (page_drawn_) { // a last page that was drawn but not ended is printed too
         writer_->show_page();
@@ -137,7 +137,8 @@ int PrinterDevice::end_doc(gdi::DeviceContext&) {
         target->discard();
         return SP_ERROR;
     }
-    return target->close();
+    // The send to a CUPS queue can take a while: the application keeps its messages, and its cancel.
+    return target->close([&dc] { return gdi::QueryAbort(dc); });
 }
 
 int PrinterDevice::abort_doc(gdi::DeviceContext&) {

@@ -1,6 +1,7 @@
 // The CUPS printer against a CUPS server of the test's own with a cups-pdf queue: a job arrives with
 // its title and its text, the page is the queue's paper, a queue that refuses jobs fails the start,
-// and the printer list of WIN.INI follows the server's queues.
+// the printer list of WIN.INI follows the server's queues, and a server that stops answering while a
+// document is sent neither holds the program nor keeps it from cancelling.
 #include "cups_server.h"
 #include "kernel/windows_directory.h"
 #include "pdf_tools.h"
@@ -90,5 +91,46 @@ TEST_F(CupsPrinter, TheProfileListsTheQueuesAndFollowsThem) {
     EXPECT_EQ(Profile("devices", "Third"), "CUPS,CUPS:");
     EXPECT_EQ(Profile("windows", "device"), "Second,CUPS,CUPS:");
 }
+
+// What the abort procedure of the send test answers, and how often it was asked during the send.
+struct SendWatch {
+    BOOL answer = TRUE;
+    int asked = 0;
+} g_send_watch;
+
+BOOL CALLBACK WatchSend(HDC, int) {
+    ++g_send_watch.asked;
+    return g_send_watch.answer;
+}
+
+struct SilentServerCase {
+    const char* name;
+    BOOL answer; // of the abort procedure during the send
+    int result;  // of EndDoc
+};
+
+class SilentServer : public CupsPrinter, public ::testing::WithParamInterface<SilentServerCase> {};
+
+TEST_P(SilentServer, TheSendAsksTheAbortProcedureAndEnds) {
+    HDC dc = CreateDC("CUPS", "OrvTest", "CUPS:", nullptr);
+    ASSERT_NE(dc, 0) << server_.error_log();
+    g_send_watch = {};
+    SetAbortProc(dc, WatchSend);
+    DOCINFO info{sizeof(DOCINFO), "silent", nullptr};
+    ASSERT_GT(StartDoc(dc, &info), 0) << server_.error_log();
+    TextOut(dc, 0, 0, "never printed", 13);
+    ASSERT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
+    server_.Freeze();
+    g_send_watch = {GetParam().answer, 0};
+    // Given up: at once when the program cancels, after some seconds of silence when it waits on.
+    EXPECT_EQ(EndDoc(dc), GetParam().result);
+    EXPECT_GE(g_send_watch.asked, GetParam().answer ? 10 : 1) << "the program kept its messages";
+    DeleteDC(dc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SilentServer,
+                         ::testing::Values(SilentServerCase{"cancelled", FALSE, SP_APPABORT},
+                                           SilentServerCase{"waited_for", TRUE, SP_ERROR}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

@@ -122,6 +122,7 @@ CupsServer::CupsServer() {
 CupsServer::~CupsServer() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);
+        if (frozen_) ::kill(pid_, SIGCONT);
         const auto until = std::chrono::steady_clock::now() + 10s;
         int status = 0;
         while (::waitpid(pid_, &status, WNOHANG) != pid_) {
@@ -163,6 +164,18 @@ fs::path CupsServer::WaitForOutput(const std::string& title) {
         std::this_thread::sleep_for(100ms);
     }
     return {};
+}
+
+void CupsServer::Kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
+void CupsServer::Freeze() {
+    if (pid_ > 0 && ::kill(pid_, SIGSTOP) == 0) frozen_ = true;
 }
 
 std::string CupsServer::error_log() const {

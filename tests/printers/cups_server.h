@@ -34,10 +34,17 @@ public:
 
     std::string error_log() const;
 
+    // The server goes away at once, as a crash or a machine going down would take it: its socket is
+    // left with no one behind it.
+    void Kill();
+    // The server stops answering but stays there: connections are taken and never served.
+    void Freeze();
+
 private:
     std::filesystem::path folder_;
     std::filesystem::path socket_;
     int pid_ = -1;
+    bool frozen_ = false;
     std::string unavailable_, failure_;
     std::vector<std::filesystem::path> outputs_;
 };

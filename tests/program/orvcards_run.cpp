@@ -86,6 +86,31 @@ void Workspace::GiveTo(uid_t uid) const {
     if (::lchown(dir_.path().c_str(), uid, uid) != 0) throw std::runtime_error("cannot chown the workspace");
 }
 
+// The run's environment: the test's own, with the run's variables over it.
+std::vector<std::string> Running::Environment(const Options& options) const {
+    std::vector<std::string> own = options.env;
+    if (!options.runtime_dir.empty()) own.push_back("XDG_RUNTIME_DIR=" + options.runtime_dir);
+    const auto name_of = [](const std::string& variable) { return variable.substr(0, variable.find('=')); };
+    const auto given = [&](const std::string& name) {
+        for (const std::string& variable : own)
+            if (name_of(variable) == name) return true;
+        return std::getenv(name.c_str()) != nullptr;
+    };
+    if (!given("CUPS_SERVER")) own.push_back("CUPS_SERVER=" + (dir_.path() / "no-cups").string());
+    if (!given("XDG_DOCUMENTS_DIR"))
+        own.push_back("XDG_DOCUMENTS_DIR=" + (dir_.path() / "Documents").string());
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string variable = *e;
+        bool replaced = false;
+        for (const std::string& mine : own)
+            replaced = replaced || name_of(mine) == name_of(variable);
+        if (!replaced) env.push_back(variable);
+    }
+    env.insert(env.end(), own.begin(), own.end());
+    return env;
+}
+
 Running::Running(const Workspace& workspace, const std::string& script, const Options& options) {
     fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const fs::path script_file = dir_.path() / "script.txt";
@@ -109,6 +134,11 @@ Running::Running(const Workspace& workspace, const std::string& script, const Op
     for (std::string& a : argv)
         raw.push_back(a.data());
     raw.push_back(nullptr);
+    std::vector<std::string> env = Environment(options);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
@@ -121,7 +151,6 @@ Running::Running(const Workspace& workspace, const std::string& script, const Op
         ::dup2(in, 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
-        if (!options.runtime_dir.empty()) ::setenv("XDG_RUNTIME_DIR", options.runtime_dir.c_str(), 1);
         if (options.file_size_limit > 0) {
             // Past the limit a write fails (EFBIG) as it would on a full disk, instead of ending the process.
             ::signal(SIGXFSZ, SIG_IGN);
@@ -129,7 +158,7 @@ Running::Running(const Workspace& workspace, const std::string& script, const Op
             const rlimit limit{bytes, bytes};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        ::execvp(raw[0], raw.data());
+        ::execvpe(raw[0], raw.data(), envp.data());
         ::_exit(127);
     }
     ::close(out[1]);

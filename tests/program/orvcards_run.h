@@ -59,6 +59,10 @@ struct Options {
     std::optional<uid_t> user; // run as this user instead of root
     long file_size_limit = 0;  // bytes any file may grow to, when not 0 (a full disk)
     std::string runtime_dir;   // XDG_RUNTIME_DIR, when given (where copies meet)
+    // Variables set for the run, "NAME=VALUE". Unless given here or by the test's own environment,
+    // CUPS_SERVER names a missing server (the program then lists no CUPS printer of the machine) and
+    // XDG_DOCUMENTS_DIR a folder of the run's own (what the PDF printer's port "PDF:" stands for).
+    std::vector<std::string> env;
 };
 
 // A run in progress: started at construction, waited for by Wait, killed if still running at the end.
@@ -77,6 +81,7 @@ public:
     RunResult Wait();
 
 private:
+    std::vector<std::string> Environment(const Options& options) const;
     void Collect(int fd, std::string& into);
     void Finish();
 
