@@ -91,16 +91,30 @@ void NewBook(HWND main) {
     g_book.open = true;
 }
 
-void OpenBookFile(HWND main) {
-    if (!AskSaveChanges(main)) return;
-    char name[kFileNameSize] = "";
-    if (!AskOpenFileName(main, name)) return;
+namespace {
+
+// The Open command's end, once the save question was answered: the book in place of the open one.
+void ReplaceBook(HWND main, LPCSTR name) {
     if (SendMessage(main, UM_CLOSEFILE, 1, 0) == -1) return;
     DestroyNotesWindow();
     SendMessage(main, UM_LOADFILE, 0, reinterpret_cast<LPARAM>(name));
     // Loaded or not, a book is open now (an empty one when the load failed), so that cards added to
     // it are never lost without the save question.
     g_book.open = true;
+}
+
+} // namespace
+
+void OpenBookFile(HWND main) {
+    if (!AskSaveChanges(main)) return;
+    char name[kFileNameSize] = "";
+    if (!AskOpenFileName(main, name)) return;
+    ReplaceBook(main, name);
+}
+
+void OpenDroppedBook(HWND main, LPCSTR name) {
+    if (!AskSaveChanges(main)) return;
+    ReplaceBook(main, name);
 }
 
 void SaveBook(HWND main) {

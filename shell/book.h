@@ -19,5 +19,8 @@ LRESULT LoadBook(HWND main, LPCSTR given_name);
 
 void NewBook(HWND main);
 void OpenBookFile(HWND main);
+// Opens the named book as the Open command opens the one chosen in its dialog (the save question
+// first); for a book dropped from the file manager.
+void OpenDroppedBook(HWND main, LPCSTR name);
 void SaveBook(HWND main);
 void DeleteCardOfBook(HWND main, int card_index);

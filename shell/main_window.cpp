@@ -13,6 +13,9 @@
 #include "store/card_store.h"
 
 #include <orvctls.h>
+#include <shellapi.h>
+
+#include <string>
 
 namespace {
 
@@ -38,6 +41,8 @@ LRESULT Create(HWND hwnd) {
         MsgBarCreate(0, client.bottom - 20, client.right, 20, nullptr, hwnd, kMessageBarId);
     SetFocus(hwnd);
     SendMessage(hwnd, WM_COMMAND, kCmdNew, 0);
+    // A book dropped from the file manager opens as the Open command would open it.
+    DragAcceptFiles(hwnd, TRUE);
     return 0;
 }
 
@@ -117,6 +122,19 @@ void FrameBalloon(HWND hwnd, WPARAM hit, LPARAM lparam) {
     BaloonHelp(hwnd, text, at.x, at.y, 210);
 }
 
+// ---- A book dropped from the file manager ----
+
+// The first file of the drop is opened; a drop while a dialog or a long operation runs is let go, as
+// the Open command could not be chosen then either.
+void DropFiles(HWND hwnd, HDROP drop) {
+    const UINT length = DragQueryFile(drop, 0, nullptr, 0);
+    std::string name(length, '\0');
+    if (length) DragQueryFile(drop, 0, name.data(), static_cast<UINT>(length + 1));
+    DragFinish(drop);
+    if (name.empty() || !IsWindowEnabled(hwnd)) return;
+    OpenDroppedBook(hwnd, name.c_str());
+}
+
 // ---- Shutdown ----
 
 // While a modal phase has the main window disabled (a dialog, a message box, a print job, a dial), the
@@ -180,6 +198,7 @@ LRESULT CALLBACK MAINWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
         break;
     case WM_RBUTTONDOWN: ClientBalloon(hwnd, lparam); return 0;
     case WM_NCRBUTTONDOWN: FrameBalloon(hwnd, wparam, lparam); return 0;
+    case WM_DROPFILES: DropFiles(hwnd, static_cast<HDROP>(wparam)); return 0;
     case WM_CLOSE: return Close(hwnd);
     case WM_QUERYENDSESSION: return QueryEndSession(hwnd);
     case WM_DESTROY: Destroy(hwnd); return 0;

@@ -1,6 +1,7 @@
 // The clipboard: CF_TEXT as a global memory block, as Windows keeps it, shared with the host's text
-// clipboard through the host (UTF-8 there, Windows-1252 here). Other formats are kept but stay in
-// the process.
+// clipboard through the host (UTF-8 and LF line ends there, Windows-1252 and CR LF here). Other formats are
+// kept but stay in the process.
+#include "kernel/code_page.h"
 #include "user/host/host.h"
 #include "user/window.h"
 #include "winkernel.h"
@@ -26,61 +27,27 @@ Clipboard& Board() {
     return board;
 }
 
-// Windows-1252's 0x80 to 0x9F; 0 where the code page leaves a hole.
-constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-std::string ToUtf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        char32_t u = c;
-        if (c >= 0x80 && c < 0xA0) u = kHigh[c - 0x80] ? kHigh[c - 0x80] : U'?';
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
+// The desktop's programs end lines with LF alone and speak UTF-8; Windows text ends them with CR LF.
+std::string ToHostText(const std::string& cp1252) {
+    std::string lines;
+    lines.reserve(cp1252.size());
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        if (cp1252[i] == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n') continue;
+        lines += cp1252[i];
     }
-    return out;
+    return orv::text::Cp1252ToUtf8(lines);
 }
 
-std::string FromUtf8(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        char32_t u;
-        std::size_t n;
-        if (c < 0x80)
-            u = c, n = 1;
-        else if ((c & 0xE0) == 0xC0)
-            u = c & 0x1F, n = 2;
-        else if ((c & 0xF0) == 0xE0)
-            u = c & 0x0F, n = 3;
-        else
-            u = c & 0x07, n = 4;
-        if (i + n > text.size()) break;
-        for (std::size_t k = 1; k < n; ++k)
-            u = (u << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += n;
-        if (u == '\n' && (out.empty() || out.back() != '\r'))
-            out += '\r'; // Windows text ends lines with CR LF
-        if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-            out += static_cast<char>(u);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 32; ++k)
-            if (kHigh[k] == u) mapped = static_cast<char>(0x80 + k);
-        out += mapped;
+// A character the code page lacks becomes '?', as Windows' own conversion of the clipboard makes it:
+// the paste still shows that something stood there.
+std::string FromHostText(const std::string& utf8) {
+    std::string lines;
+    lines.reserve(utf8.size());
+    for (const char c : utf8) {
+        if (c == '\n' && (lines.empty() || lines.back() != '\r')) lines += '\r';
+        lines += c;
     }
-    return out;
+    return orv::text::Utf8ToCp1252(lines);
 }
 
 std::string BlockText(HANDLE block) {
@@ -146,7 +113,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
     if (b.data.count(format) && b.data[format] != data) Drop(format);
     b.data[format] = data;
     if (format == CF_TEXT && data) {
-        b.pushed = ToUtf8(BlockText(data));
+        b.pushed = ToHostText(BlockText(data));
         orv::host::Current().set_clipboard_text(b.pushed);
     }
     return data;
@@ -160,7 +127,7 @@ HANDLE GetClipboardData(UINT format) {
         const std::string host = orv::host::Current().clipboard_text();
         if (!host.empty() && host != b.pushed) {
             Drop(CF_TEXT);
-            b.data[CF_TEXT] = TextBlock(FromUtf8(host));
+            b.data[CF_TEXT] = TextBlock(FromHostText(host));
             b.pushed = host;
             b.owner = 0;
         }

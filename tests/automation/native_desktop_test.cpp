@@ -62,6 +62,19 @@ TEST_F(NativeWindows, AtTwiceTheScaleThePlacesAndTheMouseAgree) {
     std::optional<DesktopWindow> shown;
     ASSERT_TRUE(WaitFor([&] { return (shown = Shown("Test App")) && shown->viewable; }));
     EXPECT_TRUE(ShownAt(shown, Rect{2 * r.left, 2 * r.top, 2 * r.right, 2 * r.bottom}));
+    // Sharp: each screen pixel is a block of two by two host pixels of one colour, none blended with
+    // its neighbours.
+    const std::vector<std::uint32_t> pixels = desktop_.Grab(shown->x, shown->y, shown->width, shown->height);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(shown->width) * shown->height);
+    int blended = 0;
+    for (int y = 0; y + 1 < shown->height; y += 2)
+        for (int x = 0; x + 1 < shown->width; x += 2) {
+            const std::size_t at = static_cast<std::size_t>(y) * shown->width + x;
+            const std::uint32_t p = pixels[at];
+            if (pixels[at + 1] != p || pixels[at + shown->width] != p || pixels[at + shown->width + 1] != p)
+                ++blended;
+        }
+    EXPECT_EQ(blended, 0);
     // Client point 30 20 of the pad, which has a one-pixel border, at twice its place.
     const Rect pad = RectOf(Child(Top(dump, "Test App"), 10));
     Xdotool("mousemove " + std::to_string(2 * (pad.left + 31)) + " " + std::to_string(2 * (pad.top + 21)) +

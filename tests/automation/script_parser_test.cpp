@@ -268,6 +268,19 @@ TEST(ScriptCommand, DragTakesTwoTargetsWithOptionalPoints) {
     }
 }
 
+TEST(ScriptCommand, DropTakesATargetAndItsFiles) {
+    auto cmd = ParseCommand(R"(drop active "/tmp/a b.ocf" /tmp/c.ocf)");
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->name, Command::Name::Drop);
+    EXPECT_EQ(cmd->targets.at(0).point, std::nullopt);
+    EXPECT_EQ(cmd->items, (std::vector<std::string>{"/tmp/a b.ocf", "/tmp/c.ocf"}));
+    // A file named like a number is quoted, or it would be taken for the point.
+    cmd = ParseCommand(R"(drop active 5 6 "7")");
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->targets.at(0).point, (ClientPoint{5, 6}));
+    EXPECT_EQ(cmd->items, std::vector<std::string>{"7"});
+}
+
 TEST(ScriptCommand, RefusesBadCommands) {
     const std::string_view cases[] = {
         "frobnicate",
@@ -288,6 +301,10 @@ TEST(ScriptCommand, RefusesBadCommands) {
         "drag active",
         "drag active 1 2",
         "drag active active active",
+        "drop",
+        "drop active",
+        "drop active 1 2",
+        "drop active 1 a.ocf",
         "menu",
         "advance",
         "advance -5",

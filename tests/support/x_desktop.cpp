@@ -223,6 +223,25 @@ bool XDesktop::SavePng(const std::string& path) {
     return png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
 }
 
+std::vector<std::uint32_t> XDesktop::Grab(int x, int y, int width, int height) {
+    Display* d = Dpy(display_);
+    XSync(d, False);
+    XWindowAttributes root;
+    XGetWindowAttributes(d, DefaultRootWindow(d), &root);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > root.width || y + height > root.height)
+        return {};
+    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col)
+            pixels[static_cast<std::size_t>(row) * width + col] =
+                static_cast<std::uint32_t>(XGetPixel(image, col, row) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
 bool WaitFor(const std::function<bool()>& done, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     void ReserveTop(unsigned long id, int height);
     // What the display shows, as PNG.
     bool SavePng(const std::string& path);
+    // What it shows in that rectangle of the root window, 0x00RRGGBB row by row; empty when the
+    // rectangle is not all on the screen.
+    std::vector<std::uint32_t> Grab(int x, int y, int width, int height);
 
 private:
     void* display_ = nullptr; // Display*, kept out of this header with the rest of Xlib

@@ -568,6 +568,23 @@ TEST(Clipboard, TextGoesToTheHostInUtf8AndComesBackInWindows1252) {
     EXPECT_EQ(ClipboardText(), "na\xefve\r\nline");
 }
 
+TEST(Clipboard, LinesEndAsTheHostEndsThemAndForeignCharactersShowAsQuestionMarks) {
+    const char lines[] = "one\r\ntwo\r\n";
+    const HANDLE h = GlobalAlloc(GMEM_MOVEABLE, sizeof lines);
+    std::memcpy(GlobalLock(h), lines, sizeof lines);
+    GlobalUnlock(h);
+    ASSERT_TRUE(OpenClipboard(0));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, h);
+    CloseClipboard();
+    EXPECT_EQ(orv::host::Current().clipboard_text(), "one\ntwo\n");
+    EXPECT_EQ(ClipboardText(), lines) << "our own copy comes back as it went";
+    // Text with CR LF already, and a character (U+65E5) the code page lacks.
+    orv::host::Current().set_clipboard_text("a\r\n\xe6\x97\xa5"
+                                            "b");
+    EXPECT_EQ(ClipboardText(), "a\r\n?b");
+}
+
 } // namespace
 
 namespace {

@@ -320,6 +320,14 @@ void Driver::Expand(const Command& cmd) {
         Then([to] { ReleaseButton(Button::Left, to); });
         break;
     }
+    case Command::Name::Drop: {
+        const POINT at = TargetPoint(cmd.targets[0]);
+        actions_.push_back([at, files = cmd.items] {
+            if (!user::InjectDrop(files, at)) throw ScriptError("no window there takes dropped files");
+            return Outcome{};
+        });
+        break;
+    }
     case Command::Name::Menu: AddMenu(cmd.items); break;
     case Command::Name::Advance: {
         // The clock stops at each timer that falls due, so that the program's loop fires it before

@@ -12,19 +12,13 @@ using Args = std::vector<Argument>;
 
 const std::map<std::string_view, Command::Name>& CommandNames() {
     static const std::map<std::string_view, Command::Name> names = {
-        {"key", Command::Name::Key},
-        {"type", Command::Name::Type},
-        {"click", Command::Name::Click},
-        {"dblclick", Command::Name::DblClick},
-        {"rclick", Command::Name::RClick},
-        {"drag", Command::Name::Drag},
-        {"move", Command::Name::Move},
-        {"menu", Command::Name::Menu},
-        {"advance", Command::Name::Advance},
-        {"wait", Command::Name::Wait},
-        {"sleep", Command::Name::Sleep},
-        {"dump", Command::Name::Dump},
-        {"screenshot", Command::Name::Screenshot},
+        {"key", Command::Name::Key},       {"type", Command::Name::Type},
+        {"click", Command::Name::Click},   {"dblclick", Command::Name::DblClick},
+        {"rclick", Command::Name::RClick}, {"drag", Command::Name::Drag},
+        {"move", Command::Name::Move},     {"drop", Command::Name::Drop},
+        {"menu", Command::Name::Menu},     {"advance", Command::Name::Advance},
+        {"wait", Command::Name::Wait},     {"sleep", Command::Name::Sleep},
+        {"dump", Command::Name::Dump},     {"screenshot", Command::Name::Screenshot},
         {"echo", Command::Name::Echo},
     };
     return names;
@@ -97,6 +91,17 @@ void ParseDrag(Command& cmd, const Args& args) {
     if (i != args.size()) throw ScriptError("usage: " + std::string(usage));
 }
 
+// SEL [X Y] FILE ...: files dropped at a point of a window, as from the desktop's file manager.
+void ParseDrop(Command& cmd, const Args& args) {
+    constexpr std::string_view usage = "drop SEL [X Y] FILE ...";
+    if (args.empty()) throw ScriptError("usage: " + std::string(usage));
+    std::size_t i = 0;
+    cmd.targets.push_back(ParseTarget(args, i));
+    if (i == args.size()) throw ScriptError("usage: " + std::string(usage));
+    for (; i < args.size(); ++i)
+        cmd.items.push_back(args[i].Value());
+}
+
 } // namespace
 
 std::optional<Command> ParseCommand(std::string_view line) {
@@ -129,6 +134,7 @@ std::optional<Command> ParseCommand(std::string_view line) {
     case Command::Name::RClick: ParsePointer(cmd, args, "rclick SEL [X Y]"); break;
     case Command::Name::Move: ParsePointer(cmd, args, "move SEL [X Y]"); break;
     case Command::Name::Drag: ParseDrag(cmd, args); break;
+    case Command::Name::Drop: ParseDrop(cmd, args); break;
     case Command::Name::Menu:
         if (args.empty()) throw ScriptError("usage: menu \"ITEM\" ...");
         for (const Argument& a : args)

@@ -33,6 +33,7 @@ struct Command {
         RClick,
         Drag,
         Move,
+        Drop,
         Menu,
         Advance,
         Wait,
@@ -45,7 +46,7 @@ struct Command {
     std::vector<KeyStroke> keys;    // key
     std::string text;               // type (UTF-8), echo, screenshot's file
     std::vector<Target> targets;    // click, dblclick, rclick, move (one); drag, wait (its selector)
-    std::vector<std::string> items; // menu item texts (UTF-8), outermost first
+    std::vector<std::string> items; // menu item texts (UTF-8), outermost first; drop's files
     long milliseconds = 0;          // advance, sleep, wait's limit
 };
 

@@ -55,7 +55,8 @@ void Usage(FILE* out, const char* name) {
         "  --script FILE   play the commands of FILE ('-': standard input) as the user\n"
         "  --screen WxH    the size of the virtual screen (default 1024x768); with a display, implies\n"
         "                  --desktop\n"
-        "  --scale N       host pixels per screen pixel (default from the display)\n"
+        "  --scale N       host pixels per screen pixel, 1 to 8 (default GDK_SCALE, else\n"
+        "                  QT_SCALE_FACTOR rounded down, else 2 from 192 dpi, 3 from 288 ...)\n"
         "  --help, --version\n"
         "What follows the options is the program's command line.\n",
         name);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orv::sdl {
 
@@ -18,6 +19,13 @@ public:
     // SDL already maps host pixels to the renderer's logical size, which is the screen's.
     POINT ToScreen(Uint32, int x, int y) const override {
         return POINT{std::clamp(x, 0, presenter_->Width() - 1), std::clamp(y, 0, presenter_->Height() - 1)};
+    }
+
+    POINT WindowPointToScreen(Uint32 window_id, int x, int y) const override {
+        float logical_x = 0, logical_y = 0;
+        SDL_RenderWindowToLogical(presenter_->Renderer(), x, y, &logical_x, &logical_y);
+        return ToScreen(window_id, static_cast<int>(std::floor(logical_x)),
+                        static_cast<int>(std::floor(logical_y)));
     }
 
     void OnWindowEvent(const SDL_WindowEvent& e) override {

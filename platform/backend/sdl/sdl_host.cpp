@@ -21,6 +21,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace orv::sdl {
 
@@ -160,7 +163,44 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
         case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
+        case SDL_DROPBEGIN: dropped_.clear(); break;
+        case SDL_DROPFILE: OnDropFile(event.drop); break;
+        // Dropped text has no Windows 3.1 message; SDL hands it over all the same, to be freed.
+        case SDL_DROPTEXT: SDL_free(event.drop.file); break;
+        case SDL_DROPCOMPLETE: OnDropComplete(event.drop.windowID); break;
         }
+    }
+
+    // The desktop hands over the files of one drop one by one and then says it is complete: the
+    // program gets them in one WM_DROPFILES, as one drop.
+    void OnDropFile(const SDL_DropEvent& e) {
+        if (!e.file) return;
+        dropped_.emplace_back(e.file);
+        SDL_free(e.file);
+    }
+
+    void OnDropComplete(Uint32 window_id) {
+        std::vector<std::string> files;
+        files.swap(dropped_);
+        if (files.empty()) return;
+        screen_->Flush();
+        user::InjectDrop(files, DropPoint(window_id), screen_->WindowOf(window_id));
+    }
+
+    // Where the pointer let the files go: the desktop's drag holds the pointer, so no mouse event
+    // said where it went. Where the desktop does not tell (Wayland), the middle of the window.
+    POINT DropPoint(Uint32 window_id) const {
+        SDL_Window* window = SDL_GetWindowFromID(window_id);
+        if (!window) window = screen_->AnyWindow();
+        int x = 0, y = 0, w = 0, h = 0, global_x = 0, global_y = 0;
+        if (window) {
+            SDL_GetWindowPosition(window, &x, &y);
+            SDL_GetWindowSize(window, &w, &h);
+        }
+        SDL_GetGlobalMouseState(&global_x, &global_y);
+        int at_x = global_x - x, at_y = global_y - y;
+        if (at_x < 0 || at_y < 0 || at_x >= w || at_y >= h) at_x = w / 2, at_y = h / 2;
+        return screen_->WindowPointToScreen(window ? SDL_GetWindowID(window) : window_id, at_x, at_y);
     }
 
     void OnWindowEvent(const SDL_WindowEvent& e) {
@@ -184,8 +224,13 @@ private:
     void OnText(const char* utf8) {
         // Alt and Ctrl chords are keys, not text; some hosts send their letter as text anyway.
         if (SDL_GetModState() & (KMOD_LALT | KMOD_CTRL)) return;
-        for (char c : text::Utf8ToCp1252(utf8))
-            user::InjectChar(static_cast<BYTE>(c));
+        // One WM_CHAR a character; one the code page lacks is dropped, as a key that types nothing,
+        // for a stand-in such as '?' would be a character the user never typed.
+        const std::string_view text(utf8);
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char ch = text::CodePointToCp1252(text::DecodeUtf8(text, pos));
+            if (ch != '\0') user::InjectChar(static_cast<BYTE>(ch));
+        }
     }
 
     // With no button held the mouse is in the host window the event names; with one held the desktop
@@ -238,6 +283,7 @@ private:
     std::unique_ptr<CursorCache> cursors_;
     std::unique_ptr<Beeper> beeper_ = std::make_unique<Beeper>();
     bool held_[256] = {};
+    std::vector<std::string> dropped_; // the files of the drop under way
 };
 
 } // namespace

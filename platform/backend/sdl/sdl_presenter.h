@@ -42,6 +42,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
 
     // The factor a display of this density wants (1 at 96 dpi, 2 at 192 …), never so large that the
     // screen would not fit on the display.

@@ -18,8 +18,13 @@ class Screen {
 public:
     virtual ~Screen() = default;
 
-    // The platform's screen point of a point of a host window (SDL's window coordinates).
+    // The platform's screen point of a mouse event's point in a host window.
     virtual POINT ToScreen(Uint32 window_id, int x, int y) const = 0;
+    // The same for a point in the host window's own pixels, as the desktop gives the pointer outside
+    // mouse events (SDL maps only the events' points to what a renderer shows).
+    virtual POINT WindowPointToScreen(Uint32 window_id, int x, int y) const {
+        return ToScreen(window_id, x, y);
+    }
     // The top-level window a host window shows, when it shows one (native windows); else 0.
     virtual HWND WindowOf(Uint32) const { return 0; }
     virtual void OnWindowEvent(const SDL_WindowEvent& event) = 0;
@@ -47,7 +52,13 @@ bool StartVideo(std::string& error);
 // Ends SDL whole, with what it opened on the side (its D-Bus connection).
 void StopVideo();
 
-// The host's DPI as a whole scale (1 at 96 dpi, 2 at 192 ...).
+// The largest scale: --scale takes no more either.
+inline constexpr int kMaxScale = 8;
+// The desktop's scale as a whole number from 1 to kMaxScale: GDK_SCALE when set, else QT_SCALE_FACTOR
+// (a fraction rounded down), else from the display's dots per inch (1 below 192, 2 from 192, 3 from
+// 288 ...; `dpi` 0 when the display does not say).
+int ChooseScale(const char* gdk_scale, const char* qt_scale_factor, float dpi);
+// That scale for this desktop and its first display.
 int ScaleForDpi();
 
 // The screen in one desktop window (--desktop), sized by `options`.

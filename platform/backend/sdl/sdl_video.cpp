@@ -1,10 +1,13 @@
 // SDL's video, shared by both ways of showing the platform.
 #include "backend/sdl/sdl_screen.h"
 
+#include "backend/sdl/sdl_x11.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace orv::sdl {
 
@@ -29,6 +32,7 @@ bool StartVideo(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    if (OnX11()) KeepGoneWindowsHarmless();
     return true;
 }
 
@@ -39,11 +43,34 @@ void StopVideo() {
     SDL_Quit();
 }
 
+namespace {
+
+// The desktop's own choice of scale, in whole steps of 1 to kMaxScale; 0 when it says none (unset, or
+// not a number). A fraction (QT_SCALE_FACTOR=1.5) is rounded down, as a whole scale keeps the pixels
+// sharp.
+int ScaleFromEnvironment(const char* value) {
+    if (!value || !*value) return 0;
+    char* end = nullptr;
+    const double factor = std::strtod(value, &end);
+    if (end == value || *end != '\0' || !(factor > 0)) return 0;
+    return std::max(1, static_cast<int>(std::min(factor, static_cast<double>(kMaxScale))));
+}
+
+} // namespace
+
+int ChooseScale(const char* gdk_scale, const char* qt_scale_factor, float dpi) {
+    if (const int scale = ScaleFromEnvironment(gdk_scale)) return scale;
+    if (const int scale = ScaleFromEnvironment(qt_scale_factor)) return scale;
+    // A pixel is doubled only once the display has twice the 96 dpi the screen is drawn for: at 150%
+    // the doubled screen would be too big to read comfortably, not too small.
+    if (!(dpi > 0)) return 1;
+    return std::max(1, static_cast<int>(std::min(dpi / 96.0f, static_cast<float>(kMaxScale))));
+}
+
 int ScaleForDpi() {
     float hdpi = 0;
-    if (SDL_GetDisplayDPI(0, nullptr, &hdpi, nullptr) == 0 && hdpi > 0)
-        return std::max(1, static_cast<int>(std::lround(hdpi / 96.0f)));
-    return 1;
+    if (SDL_GetDisplayDPI(0, nullptr, &hdpi, nullptr) != 0) hdpi = 0;
+    return ChooseScale(std::getenv("GDK_SCALE"), std::getenv("QT_SCALE_FACTOR"), hdpi);
 }
 
 } // namespace orv::sdl

@@ -10,6 +10,26 @@
 
 namespace orv::sdl {
 
+namespace {
+
+XErrorHandler g_next_handler = nullptr;
+
+// A request can name a window that is gone by the time the server reads it: SDL talks to the
+// display over more than one connection, and a window destroyed on one may still be named by a request
+// on another (a SendEvent to a window just destroyed ended the program under load). Nothing is lost by
+// such a request failing.
+int IgnoreGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+    return g_next_handler ? g_next_handler(display, error) : 0;
+}
+
+} // namespace
+
+void KeepGoneWindowsHarmless() {
+    const XErrorHandler previous = XSetErrorHandler(IgnoreGoneWindows);
+    if (previous != IgnoreGoneWindows) g_next_handler = previous;
+}
+
 bool OnX11() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "x11") == 0;

@@ -5,6 +5,9 @@
 
 #include "wintypes.h"
 
+#include <string>
+#include <vector>
+
 namespace orv::user {
 
 // --- keyboard --------------------------------------------------------------------------------------
@@ -36,6 +39,14 @@ void InjectMouseButton(int button, bool down, POINT screen, HWND within = 0);
 // clock does not move between two commands, so without this two clicks would make a double click).
 void ForgetLastClick();
 bool InputPending(); // injected input the program has not retrieved yet
+
+// --- files dropped from the desktop ---------------------------------------------------------------
+
+// The user dropped files (host paths, UTF-8) at `screen`: the window there that takes files
+// (WS_EX_ACCEPTFILES), or the nearest of its parents that does, is posted WM_DROPFILES with them in
+// the program's code page, for SHELL's DragQueryFile. `within` as for the mouse. False when no window
+// there takes files (nothing is posted).
+bool InjectDrop(const std::vector<std::string>& files, POINT screen, HWND within = 0);
 
 // --- the screen and the session --------------------------------------------------------------------
 
