@@ -382,8 +382,8 @@ TEST(DialogHelp, AWarningOverADialogIsExplainedByItsOwnersRow) {
 
 // The find window's caption is the key that opened it and its owner the main window: no row of either
 // table is met, and the click goes on, unless what the user typed is itself a row's text. That click
-// is explained and goes no further; its balloon takes the activation, as every balloon does, and the
-// find window, closing as it loses it, takes the balloon it owns with it.
+// is explained: its balloon takes the activation, as every balloon does, and the find window, which
+// owns it, stays open under it; a click elsewhere then closes both.
 TEST(DialogHelp, TheFindWindowShowsOnlyWhatItsTextMeets) {
     Workspace ws;
     ws.WriteIni(kNotFirstRun);
@@ -391,17 +391,24 @@ TEST(DialogHelp, TheFindWindowShowsOnlyWhatItsTextMeets) {
     const std::string click = "rclick @FindWndClass/10 3 3\ndump\n";
     const RunResult run = RunOrvcards(ws,
                                       std::string(kSelectAnn) + "key O\ndump\n" + click +
-                                          "rclick @FindWndClass 0 0\ndump\ntype \"k\"\n" + click,
+                                          "rclick @FindWndClass 0 0\ndump\ntype \"k\"\n" + click +
+                                          "click @MainWndClass/6/10 60 9\nadvance 200\ndump\n",
                                       {.args = {book.string()}});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto dumps = run.Dumps();
-    ASSERT_EQ(dumps.size(), 4u) << run.out;
+    ASSERT_EQ(dumps.size(), 5u) << run.out;
     EXPECT_EQ(Select(dumps[0], "@FindWndClass/10").at("text"), "O");
     ExpectNoBalloon(dumps[1], "the field holding O");
     ExpectNoBalloon(dumps[2], "the find window's frame");
     EXPECT_EQ(Select(dumps[2], "@FindWndClass/10").at("text"), "O") << "the find window stays";
-    EXPECT_EQ(FindWindow(dumps[3].at("windows"), "class", "FindWndClass"), nullptr) << "the field holding Ok";
-    ExpectNoBalloon(dumps[3], "the field holding Ok");
+
+    ASSERT_NE(FindWindow(dumps[3].at("windows"), "class", "FindWndClass"), nullptr) << "the field holding Ok";
+    EXPECT_EQ(Select(dumps[3], "@FindWndClass/10").at("text"), "Ok");
+    ExpectBalloon(dumps[3], Select(dumps[3], "@FindWndClass/10"), kAt, {OwnRow(kOk).help, OwnRow(kOk).width},
+                  Select(dumps[3], "@FindWndClass"), "the field holding Ok");
+
+    EXPECT_EQ(FindWindow(dumps[4].at("windows"), "class", "FindWndClass"), nullptr) << "a click on the list";
+    ExpectNoBalloon(dumps[4], "a click on the list");
 }
 
 } // namespace
