@@ -1,66 +1,25 @@
-// Loading and saving phone books of 1,000 and 32,767 cards, each measured beside a baseline that
-// does only the file work: reading the same file line by line with fgets into a 250-byte buffer,
-// and writing the same bytes with fwrite line by line. The load also reports the memory the
-// loaded book holds against its notes bytes plus 128 bytes a card.
-// bench-libs: orvstore orvplatform_internals
+// Loading and saving realistic phone books of 1,000 and 32,767 cards, each measured beside a
+// baseline that does only the file work: reading the same file line by line with fgets into a
+// 250-byte buffer, and writing the same bytes with fwrite line by line. The load also reports the
+// memory the loaded book holds against its notes bytes plus 128 bytes a card.
+// bench-libs: orvstore orvplatform_internals orv_bench_books
+#include "book_generator.h"
 #include "kernel/memory_hooks.h"
 #include "store/book_file.h"
 #include "store/card_store.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "orv-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
-}
-
-// Names and numbers of realistic length; half the cards have 200 bytes of notes over 3 lines.
-void FillStore(int cards, std::uint64_t& notes_bytes) {
-    static const char* first[] = {"Anna", "Robert", "Mei", "Olusegun", "Katarzyna", "Luis", "Ingrid", "Tom"};
-    static const char* last[] = {"Abbott", "Nakamura", "Fischer", "Okafor", "Garcia-Lopez", "Chen", "Evans"};
-    static const char* types[] = {"home", "work", "car", ""};
-    std::mt19937 rng(7);
-    ClearCardStore();
-    notes_bytes = 0;
-    for (int i = 0; i < cards; ++i) {
-        Card card{};
-        std::snprintf(card.name, sizeof card.name, "%s, %s %d", last[rng() % 7], first[rng() % 8], i);
-        std::snprintf(card.phone, sizeof card.phone, "(555) %03u-%04u", static_cast<unsigned>(rng() % 1000),
-                      static_cast<unsigned>(rng() % 10000));
-        std::snprintf(card.type, sizeof card.type, "%s", types[rng() % 4]);
-        std::string notes;
-        if (i % 2 == 0) {
-            notes = std::string(64, 'a' + static_cast<char>(i % 26)) + "\r\n" + std::string(64, 'b') +
-                    "\r\n" + std::string(68, 'c');
-            notes_bytes += notes.size();
-        }
-        StoreNotes(notes.c_str(), &card.notes_offset);
-        card.notes_length = static_cast<std::int16_t>(notes.size());
-        if (!AppendCard(&card)) std::abort();
-    }
-}
-
-// The book file of each size, written once through the store.
+// The book file of each size, written once from the generator's book.
 struct Book {
     std::string path;
     std::string bytes;
@@ -71,14 +30,12 @@ const Book& BookOf(int cards) {
     static std::map<int, Book> books;
     Book& book = books[cards];
     if (book.path.empty()) {
-        FillStore(cards, book.notes_bytes);
-        book.path = (Folder() / ("book" + std::to_string(cards) + ".ocf")).string();
-        if (SaveBookFile(book.path.c_str()) != 1) std::abort();
-        ClearCardStore();
-        std::ifstream in(book.path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        book.bytes = s.str();
+        const auto entries = orv::bench::MakeBook(cards);
+        for (const auto& e : entries)
+            book.notes_bytes += e.notes.size();
+        book.bytes = orv::bench::BookFileBytes(entries);
+        book.path = (orv::bench::BenchFolder() / ("book" + std::to_string(cards) + ".ocf")).string();
+        std::ofstream(book.path, std::ios::binary) << book.bytes;
     }
     return book;
 }
@@ -117,7 +74,7 @@ void BM_SaveBookFile(benchmark::State& state) {
     const Book& book = BookOf(static_cast<int>(state.range(0)));
     ClearCardStore();
     LoadBookFile(book.path.c_str());
-    const std::string out = (Folder() / "saved.ocf").string();
+    const std::string out = (orv::bench::BenchFolder() / "saved.ocf").string();
     for (auto _ : state)
         if (SaveBookFile(out.c_str()) != 1) state.SkipWithError("save failed");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * book.bytes.size()));
@@ -134,7 +91,7 @@ void BM_SaveBaselineFwrite(benchmark::State& state) {
         lines.emplace_back(book.bytes.data() + at, end - at);
         at = end;
     }
-    const std::string out = (Folder() / "baseline.ocf").string();
+    const std::string out = (orv::bench::BenchFolder() / "baseline.ocf").string();
     for (auto _ : state) {
         std::FILE* f = std::fopen(out.c_str(), "wb");
         for (const auto& line : lines)

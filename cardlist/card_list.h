@@ -17,6 +17,11 @@ inline constexpr UINT UM_SELECTTEXT = WM_USER + 6;
 // whose name begins another's never takes its place); answers the line or -1.
 inline constexpr UINT UM_SELECTCARD = WM_USER + 9;
 
+// The line of the card list box that shows card `card_index`, or -1 when none does. Found by the
+// line's text, which the list is sorted by, so it costs a binary search rather than a look at every
+// line.
+int LineOfCard(int card_index);
+
 // The card list box, used directly with the standard list box requests; 0 while none exists.
 extern HWND g_card_list_box;
 

@@ -222,11 +222,7 @@ LRESULT SelectText(WPARAM after, LPARAM text) {
 }
 
 LRESULT SelectCard(WPARAM card_index) {
-    const LRESULT count = ListRequest(LB_GETCOUNT);
-    for (LRESULT line = 0; line < count; ++line)
-        if (ListRequest(LB_GETITEMDATA, static_cast<WPARAM>(line)) == static_cast<LRESULT>(card_index))
-            return SelectLine(line);
-    return -1;
+    return SelectLine(LineOfCard(static_cast<int>(card_index)));
 }
 
 void ListCommand(HWND hwnd, WPARAM wparam, LPARAM lparam) {
@@ -243,6 +239,30 @@ void ListCommand(HWND hwnd, WPARAM wparam, LPARAM lparam) {
 }
 
 } // namespace
+
+int LineOfCard(int card_index) {
+    if (!g_card_list_box || card_index < 0 || card_index >= CardCount()) return -1;
+    Card card;
+    GetCard(card_index, &card);
+    char text[kTextBufferSize];
+    ComposeLineText(card, g_display_flags.show_phone_type != 0, text, sizeof text);
+    const auto wanted = reinterpret_cast<LPARAM>(text);
+    // The lines of this text (letter case aside) stand together, each found after the one before;
+    // the search wraps to the first when they are all seen.
+    for (LRESULT line = ListRequest(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), wanted); line >= 0;) {
+        if (ListRequest(LB_GETITEMDATA, static_cast<WPARAM>(line)) == card_index)
+            return static_cast<int>(line);
+        const LRESULT next = ListRequest(LB_FINDSTRINGEXACT, static_cast<WPARAM>(line), wanted);
+        if (next <= line) break;
+        line = next;
+    }
+    // A card changed since the last refill shows its old text: look at every line.
+    const LRESULT count = ListRequest(LB_GETCOUNT);
+    for (LRESULT line = 0; line < count; ++line)
+        if (ListRequest(LB_GETITEMDATA, static_cast<WPARAM>(line)) == card_index)
+            return static_cast<int>(line);
+    return -1;
+}
 
 LRESULT CALLBACK LISTCARDSDLGPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {

@@ -5,10 +5,8 @@
 #include "search/find_dialogs.h"
 
 #include "cardlist/card_list.h"
-#include "cardlist/line_text.h"
-#include "dialing/phone_digits.h"
 #include "editing/notes_window.h"
-#include "search/find_rules.h"
+#include "search/find_walks.h"
 #include "shell/helpers.h"
 #include "shell/program.h"
 #include "store/card_store.h"
@@ -25,108 +23,12 @@ constexpr int kLabel = -1;
 // The longest text a search remembers, with its terminator: a phone# search holds as much as a
 // phone#, the others more than a line of notes usually does.
 constexpr int kPhoneTextSize = sizeof Card::phone;
-constexpr int kLongTextSize = 200;
+constexpr int kLongTextSize = kFindTextSize;
 
 // The last text that found a card, offered when the same search opens again; kept in memory only.
 char g_phone_text[kPhoneTextSize] = "";
 char g_name_text[kLongTextSize] = "";
 char g_notes_text[kLongTextSize] = "";
-
-// ---- Walking the card list box ----
-
-// The card on a line of the card list box, or -1 for a line that holds no card of the store.
-int CardOfLine(int line) {
-    const LRESULT card = SendMessage(g_card_list_box, LB_GETITEMDATA, static_cast<WPARAM>(line), 0);
-    return card >= 0 && card < CardCount() ? static_cast<int>(card) : -1;
-}
-
-// Walks the lines in find order and answers the first whose card matches.
-template <typename Test> int WalkCards(int start, Test matches) {
-    const int count = static_cast<int>(SendMessage(g_card_list_box, LB_GETCOUNT, 0, 0));
-    return WalkLines(start, count, [&](int line) {
-        const int index = CardOfLine(line);
-        if (index < 0) return false;
-        Card card;
-        GetCard(index, &card);
-        // The tests read the fields as texts, so they end within their own bytes whatever was stored.
-        card.name[sizeof card.name - 1] = '\0';
-        card.phone[sizeof card.phone - 1] = '\0';
-        return matches(card);
-    });
-}
-
-// A copy of a text with the letters a to z upper-cased; `upper` holds strlen(text) + 1 bytes.
-void UpperCaseCopy(const char* text, char* upper) {
-    while ((*upper++ = UpperCaseAZ(*text++)) != '\0') {
-    }
-}
-
-int FindPhone(const char* text, int start, int*) {
-    char wanted[kPhoneTextSize];
-    MakePhoneDigits(text, wanted);
-    return WalkCards(start, [&](const Card& card) {
-        // "n/a" stands for no phone#, not for the keys 6 and 2.
-        if (!HasPhone(card)) return false;
-        char digits[sizeof card.phone];
-        MakePhoneDigits(card.phone, digits);
-        return PhoneDigitsMatch(digits, wanted);
-    });
-}
-
-int FindName(const char* text, int start, int*) {
-    char upper[kLongTextSize];
-    UpperCaseCopy(text, upper);
-    return WalkCards(start, [&](const Card& card) { return FindUpperCased(card.name, upper) >= 0; });
-}
-
-// One buffer for the notes of every card a notes search reads; it grows to the longest notes met.
-class NotesBuffer {
-public:
-    NotesBuffer() = default;
-    NotesBuffer(const NotesBuffer&) = delete;
-    NotesBuffer& operator=(const NotesBuffer&) = delete;
-    ~NotesBuffer() {
-        if (block_) GlobalFree(block_);
-    }
-    // Room for `size` bytes; false, the buffer as it was, when memory runs out.
-    bool Reserve(DWORD size) {
-        if (block_ && size <= size_) return true;
-        const HGLOBAL grown =
-            block_ ? GlobalReAlloc(block_, size, GMEM_MOVEABLE) : GlobalAlloc(GMEM_MOVEABLE, size);
-        if (!grown) return false;
-        block_ = grown;
-        size_ = size;
-        return true;
-    }
-    HGLOBAL block() const { return block_; }
-
-private:
-    HGLOBAL block_ = 0;
-    DWORD size_ = 0;
-};
-
-// Where the text stands in the card's notes, or -1. A card whose notes do not fit in memory is passed
-// over, and the search goes on with the next.
-int FindInNotes(const Card& card, std::string_view upper, NotesBuffer& buffer) {
-    if (card.notes_length <= 0) return -1;
-    const DWORD length = static_cast<DWORD>(card.notes_length);
-    if (!buffer.Reserve(length + 1)) return -1;
-    char* notes = static_cast<char*>(GlobalLock(buffer.block()));
-    if (!notes) return -1;
-    const int at = ReadNotes(&card, notes) ? FindUpperCased(std::string_view(notes, length), upper) : -1;
-    GlobalUnlock(buffer.block());
-    return at;
-}
-
-int FindNotes(const char* text, int start, int* offset) {
-    char upper[kLongTextSize];
-    UpperCaseCopy(text, upper);
-    NotesBuffer buffer;
-    return WalkCards(start, [&](const Card& card) {
-        *offset = FindInNotes(card, upper, buffer);
-        return *offset >= 0;
-    });
-}
 
 // ---- The dialogs ----
 

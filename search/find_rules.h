@@ -2,6 +2,8 @@
 // the card list, and the rules by which a card matches a search text.
 #pragma once
 
+#include "dialing/phone_digits.h"
+
 #include <string_view>
 
 // Looks at the lines start, start + 1, ..., count - 1, 0, 1, ..., start - 1, each once, and answers
@@ -45,4 +47,18 @@ constexpr bool PhoneDigitsMatch(std::string_view card_digits, std::string_view s
     const std::size_t n =
         card_digits.size() < search_digits.size() ? card_digits.size() : search_digits.size();
     return card_digits.substr(0, n) == search_digits.substr(0, n);
+}
+
+// The same test on a phone# as typed, making its digits (PhoneDigit) only until they disagree with
+// the search's, so that a find by phone# passes most cards after a digit or two.
+constexpr bool PhoneStartsAlike(std::string_view phone, std::string_view search_digits) {
+    std::size_t made = 0;
+    for (const char c : phone) {
+        const char digit = PhoneDigit(c);
+        if (digit == 0) continue;
+        if (made == search_digits.size()) return true; // the search's digits are all matched
+        if (digit != search_digits[made]) return false;
+        ++made;
+    }
+    return made > 0; // the card's digits ran out first, or both at once; none at all never match
 }

@@ -1,7 +1,8 @@
 // FINDWNDPROC and EDITSUBCLASSWNDPROC: the find window, a small pop-up with one edit field that the
 // main window opens on a letter or digit typed over the card list. Every change of the text selects
 // the first card whose line begins with it. Enter or Esc closes the window on the card found; the
-// arrow keys close it and move on in the list; losing activation, to a click elsewhere too, closes it.
+// arrow keys close it and move on in the list; losing activation, to a click elsewhere too, closes it
+// (a balloon explaining the find window itself borrows the activation without closing it).
 #include "search/find_window.h"
 
 #include "cardlist/card_list.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kEditId = 10;
 constexpr int kWidth = 150;
+constexpr UINT kLentTimer = 1; // while a window of its own has the activation
+constexpr UINT kLentCheckMs = 100;
 
 HWND g_edit = 0;                       // the edit field
 WNDPROC g_edit_class_proc = nullptr;   // its own procedure, which the subclass hands the rest
@@ -59,6 +62,15 @@ LRESULT Create(HWND hwnd) {
     return 0;
 }
 
+bool OwnedBy(HWND window, HWND owner) {
+    return window && GetWindow(window, GW_OWNER) == owner;
+}
+
+void CloseSelf(HWND hwnd) {
+    g_closing = true;
+    PostMessage(hwnd, WM_CLOSE, 0, 0);
+}
+
 void Destroy() {
     g_closing = true;
     if (g_edit) DestroyWindow(g_edit);
@@ -78,7 +90,10 @@ void HandToMainWindow(UINT message, WPARAM key, LPARAM lparam) {
 LRESULT CALLBACK FINDWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CREATE: return Create(hwnd);
-    case WM_DESTROY: Destroy(); return 0;
+    case WM_DESTROY:
+        KillTimer(hwnd, kLentTimer);
+        Destroy();
+        return 0;
     case WM_SETFOCUS:
         if (g_edit) SetFocus(g_edit);
         return 0;
@@ -89,12 +104,28 @@ LRESULT CALLBACK FINDWNDPROC(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
         }
         break;
     case WM_ACTIVATE:
-        if (wparam == WA_INACTIVE && !g_closing) {
-            g_closing = true;
-            PostMessage(hwnd, WM_CLOSE, 0, 0);
+        if (wparam != WA_INACTIVE) {
+            KillTimer(hwnd, kLentTimer);
+            break;
+        }
+        if (g_closing) break;
+        // The balloon of a right click on the find window takes the activation and is owned by it:
+        // the find window lends it the activation and stays, so that the balloon is seen.
+        if (OwnedBy(static_cast<HWND>(LOWORD(lparam)), hwnd)) {
+            SetTimer(hwnd, kLentTimer, kLentCheckMs, nullptr);
             return 0;
         }
-        break;
+        CloseSelf(hwnd);
+        return 0;
+    case WM_TIMER:
+        if (wparam != kLentTimer) break;
+        // The lent activation went on elsewhere (a click outside closed the balloon): close as the
+        // find window does on any loss of activation.
+        if (const HWND active = GetActiveWindow(); active != hwnd && !OwnedBy(active, hwnd)) {
+            KillTimer(hwnd, kLentTimer);
+            CloseSelf(hwnd);
+        }
+        return 0;
     default: break;
     }
     return DefWindowProc(hwnd, message, wparam, lparam);

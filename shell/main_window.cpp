@@ -23,7 +23,7 @@ namespace {
 
 LRESULT Create(HWND hwnd) {
     g_windows.main = hwnd;
-    g_windows.mouse_hook = SetWindowsHookEx(WH_MOUSE, RBUTTONHOOK, g_instance, GetCurrentTask());
+    g_windows.mouse_hook = InstallHelpHook();
     ClearCardStore();
     g_bar.focus = 0;
     g_book = Book{};
@@ -168,7 +168,7 @@ void Destroy(HWND hwnd) {
     ClearCardStore();
     WriteMainWindowPlace(hwnd);
     QuitHelp(hwnd);
-    if (g_windows.mouse_hook) UnhookWindowsHookEx(g_windows.mouse_hook);
+    RemoveHelpHook(g_windows.mouse_hook);
     g_windows.mouse_hook = 0;
     PostQuitMessage(0);
 }

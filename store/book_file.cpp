@@ -15,37 +15,49 @@ constexpr char kCtrlZ = 0x1A;
 constexpr int kFirstCards = 20;
 constexpr DWORD kFirstHeap = 2000; // 100 bytes for each of the first cards
 
-// Copies a text of the given length, cut to `limit` characters, and terminates it.
-void CopyCut(char* field, const char* text, std::size_t length, std::size_t limit) {
-    const std::size_t n = std::min(length, limit);
-    std::memcpy(field, text, n);
+// Copies a text, cut to `limit` characters, into a field and terminates it.
+void CopyCut(char* field, std::string_view text, std::size_t limit) {
+    const std::size_t n = std::min(text.size(), limit);
+    std::memcpy(field, text.data(), n);
     field[n] = '\0';
 }
 
-// The current piece of the file and whether there is one.
-struct Pieces {
-    PieceReader reader;
-    char text[kLineBufferSize] = {};
-    BOOL ended = FALSE;
-    bool have = false;
+template <std::size_t N> void CopyCut(char (&field)[N], std::string_view text) {
+    CopyCut(field, text, N - 1);
+}
 
-    std::size_t length() const { return reader.length(); }
+// The current piece of the file and whether there is one.
+class Pieces {
+public:
+    explicit Pieces(std::FILE* file) : reader_(file) {}
+
     bool next() {
-        have = reader.next(text, sizeof text, &ended) != nullptr;
-        return have;
+        have_ = reader_.next(kLineBufferSize - 2, piece_);
+        if (!have_) piece_ = {};
+        return have_;
     }
+    bool have() const { return have_; }
+    std::string_view text() const { return piece_.text; }
+    bool ended() const { return piece_.ended; }
+    bool empty() const { return piece_.text.empty(); }
+    bool starts_with(char c) const { return !piece_.text.empty() && piece_.text[0] == c; }
+
+private:
+    PieceReader reader_;
+    PieceReader::Piece piece_;
+    bool have_ = false;
 };
 
 class Loader {
 public:
-    explicit Loader(std::FILE* file) : pieces_{PieceReader(file)} {}
+    explicit Loader(std::FILE* file) : pieces_(file) {}
 
     int run();
 
 private:
     int fail();
     bool read_notes(Card& card);
-    bool place(Card& card, const char* bytes, DWORD n);
+    bool place(Card& card, std::string_view bytes, bool line_end = false);
 
     CardStore& s_ = theStore;
     Pieces pieces_;
@@ -58,7 +70,9 @@ int Loader::fail() {
     return 0;
 }
 
-bool Loader::place(Card& card, const char* bytes, DWORD n) {
+// Places the bytes of one piece, and a CR LF after them when the piece ended a line of the notes.
+bool Loader::place(Card& card, std::string_view bytes, bool line_end) {
+    const auto n = static_cast<DWORD>(bytes.size() + (line_end ? 2 : 0));
     if (std::uint64_t{used_} + n > s_.heap_size) {
         const std::uint64_t wanted = std::uint64_t{s_.heap_size} + 10ull * n;
         if (wanted > 0xFFFFFFF0u || !GlobalReAlloc(s_.heap, static_cast<DWORD>(wanted), GMEM_MOVEABLE))
@@ -68,7 +82,8 @@ bool Loader::place(Card& card, const char* bytes, DWORD n) {
         heap_ = static_cast<BYTE*>(GlobalLock(s_.heap));
         GlobalUnlock(s_.heap);
     }
-    if (n > 0) std::memcpy(heap_ + used_, bytes, n);
+    if (!bytes.empty()) std::memcpy(heap_ + used_, bytes.data(), bytes.size());
+    if (line_end) std::memcpy(heap_ + used_ + bytes.size(), "\r\n", 2);
     used_ += n;
     // Notes longer than a 16-bit length can say would wrap it; such a file is refused whole rather
     // than read into a card whose notes are garbage.
@@ -81,27 +96,20 @@ bool Loader::place(Card& card, const char* bytes, DWORD n) {
 // A piece of a long line may happen to end in "]" too; that one is text, or a notes line longer
 // than a piece could not come back as it was saved.
 bool Loader::read_notes(Card& card) {
-    char* piece = pieces_.text + 1;
-    std::size_t n = pieces_.length() - 1;
+    std::string_view piece = pieces_.text().substr(1);
     for (;;) {
-        if (!pieces_.have) return false; // the file ended inside the notes
-        const bool ended = pieces_.ended;
-        const bool bracket = n > 0 && piece[n - 1] == ']';
-        if (bracket) {
-            --n;
-        } else if (ended) {
-            piece[n++] = '\r'; // the buffer keeps room for the line end the reader took off
-            piece[n++] = '\n';
-        }
-        if (!place(card, piece, static_cast<DWORD>(n))) return false;
+        if (!pieces_.have()) return false; // the file ended inside the notes
+        const bool ended = pieces_.ended();
+        const bool bracket = !piece.empty() && piece.back() == ']';
+        if (bracket) piece.remove_suffix(1);
+        if (!place(card, piece, !bracket && ended)) return false;
         pieces_.next();
-        piece = pieces_.text;
-        n = pieces_.length();
+        piece = pieces_.text();
         if (bracket) {
             // The "]" ends a line when its piece did, when the file ends, or when the next piece
             // is only the line end of a line that filled its piece exactly.
-            if (ended || !pieces_.have || (pieces_.text[0] == '\0' && pieces_.ended)) return true;
-            if (!place(card, "]", 1)) return false; // the line goes on: the "]" was text
+            if (ended || !pieces_.have() || (pieces_.empty() && pieces_.ended())) return true;
+            if (!place(card, "]")) return false; // the line goes on: the "]" was text
         }
     }
 }
@@ -122,7 +130,7 @@ int Loader::run() {
     int i = 0;
     for (;;) {
         bool end_of_file = false;
-        while (!end_of_file && pieces_.text[0] == '\0')
+        while (!end_of_file && pieces_.empty())
             end_of_file = !pieces_.next();
         if (end_of_file) {
             --i;
@@ -130,30 +138,28 @@ int Loader::run() {
         }
 
         Card card{};
-        const char* name = pieces_.text;
-        std::size_t name_length = pieces_.length();
+        std::string_view name = pieces_.text();
         if (name[0] == '!') {
             if (s_.quick_count < kMaxQuickMarks)
                 s_.quick_marks[s_.quick_count++] = static_cast<std::int16_t>(i);
-            ++name;
-            --name_length;
+            name.remove_prefix(1);
         }
-        CopyCut(card.name, name, name_length, sizeof card.name - 1);
+        CopyCut(card.name, name);
 
         if (!pieces_.next()) return fail();
-        CopyCut(card.phone, pieces_.text, pieces_.length(), sizeof card.phone - 1);
+        CopyCut(card.phone, pieces_.text());
 
         if (!pieces_.next()) return fail();
         card.notes_offset = used_;
         card.notes_length = 0;
-        bool notes = pieces_.text[0] == '[';
+        bool notes = pieces_.starts_with('[');
         if (notes) {
-            CopyCut(card.type, "home", 4, sizeof card.type - 1);
+            CopyCut(card.type, "home");
         } else {
-            CopyCut(card.type, pieces_.text, pieces_.length(), sizeof card.type - 1);
-            while (pieces_.next() && pieces_.text[0] == '\0') {
+            CopyCut(card.type, pieces_.text());
+            while (pieces_.next() && pieces_.empty()) {
             }
-            notes = pieces_.have && pieces_.text[0] == '[';
+            notes = pieces_.starts_with('[');
         }
         if (notes && !read_notes(card)) return fail();
 
@@ -163,7 +169,7 @@ int Loader::run() {
         } else if (!AppendCard(&card)) {
             return fail();
         }
-        if (!pieces_.have) break;
+        if (!pieces_.have()) break;
         ++i;
     }
 

@@ -1,6 +1,7 @@
 // The card array, the notes heap and the free-hole list.
 #include "store/card_store_state.h"
 
+#include <algorithm>
 #include <cstring>
 
 CardStore theStore;
@@ -91,6 +92,47 @@ BOOL ReadNotes(const Card* card, char* destination) {
     std::memcpy(destination, heap.bytes() + card->notes_offset, static_cast<std::size_t>(card->notes_length));
     destination[card->notes_length] = '\0';
     return TRUE;
+}
+
+int VisitCardsInPlace(CardVisit visit, void* context) {
+    const CardStore& s = theStore;
+    if (!s.cards) return -1;
+    Locked cards(s.cards);
+    Locked heap(s.heap);
+    for (int i = 0; i < s.card_count; ++i) {
+        const Card& card = cards.cards()[i];
+        std::string_view notes;
+        if (heap.bytes() && card.notes_length > 0 &&
+            std::uint64_t{card.notes_offset} + static_cast<std::uint64_t>(card.notes_length) <= s.heap_size)
+            notes = std::string_view(reinterpret_cast<const char*>(heap.bytes()) + card.notes_offset,
+                                     static_cast<std::size_t>(card.notes_length));
+        if (visit(context, i, card, notes)) return i;
+    }
+    return -1;
+}
+
+void LookAtNotesHeap(void (*look)(void* context, std::string_view heap), void* context) {
+    const CardStore& s = theStore;
+    Locked heap(s.heap);
+    look(context, heap.bytes() ? std::string_view(reinterpret_cast<const char*>(heap.bytes()), s.heap_size)
+                               : std::string_view());
+}
+
+std::vector<NotesPlace> CardsWithNotesAt(const std::vector<std::uint32_t>& places, std::size_t length) {
+    const CardStore& s = theStore;
+    std::vector<NotesPlace> found;
+    if (!s.cards || places.empty()) return found;
+    Locked cards(s.cards);
+    for (int i = 0; i < s.card_count; ++i) {
+        const Card& card = cards.cards()[i];
+        if (card.notes_length <= 0 || static_cast<std::size_t>(card.notes_length) < length) continue;
+        const std::uint64_t from = card.notes_offset, span = static_cast<std::uint64_t>(card.notes_length);
+        if (from + span > s.heap_size) continue;
+        const auto place = std::lower_bound(places.begin(), places.end(), from);
+        if (place != places.end() && *place - from <= span - length)
+            found.push_back(NotesPlace{i, static_cast<int>(*place - from)});
+    }
+    return found;
 }
 
 BOOL StoreNotes(const char* text, DWORD* offset) {

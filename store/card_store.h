@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #pragma pack(push, 1)
 struct Card {
@@ -45,6 +47,37 @@ BOOL DeleteCard(int index);
 // Copies the Card's notes out and terminates them; the destination holds notes_length + 1 bytes.
 // False, leaving the destination untouched, when the card has no notes or there is no heap.
 BOOL ReadNotes(const Card* card, char* destination);
+
+// Walks the cards in order with their notes where they lie in the heap, for a search over many cards
+// that copies nothing: visit(index, card, notes) for each (the notes empty for a card without any, or
+// whose span lies outside the heap, as ReadNotes has it) until one answers true; its index, or -1.
+// The visit must not change the store.
+using CardVisit = bool (*)(void* context, int index, const Card& card, std::string_view notes);
+int VisitCardsInPlace(CardVisit visit, void* context);
+template <typename Visit> int VisitCardsInPlace(Visit& visit) {
+    return VisitCardsInPlace(
+        [](void* context, int index, const Card& card, std::string_view notes) {
+            return (*static_cast<Visit*>(context))(index, card, notes);
+        },
+        &visit);
+}
+
+// Calls look(heap) with the whole notes heap where it lies (empty when there is none): every card's
+// notes stand in it at their offsets, between holes and dead bytes. look must not change the store.
+void LookAtNotesHeap(void (*look)(void* context, std::string_view heap), void* context);
+template <typename Look> void LookAtNotesHeap(Look& look) {
+    LookAtNotesHeap([](void* context, std::string_view heap) { (*static_cast<Look*>(context))(heap); },
+                    &look);
+}
+
+// The cards whose notes hold `length` bytes from one of the heap offsets `places` (ascending), in
+// store order, each with the first such place as an offset into its notes: where a text found in the
+// whole heap stands in the notes of each card. A card whose span lies outside the heap holds none.
+struct NotesPlace {
+    int card;
+    int offset;
+};
+std::vector<NotesPlace> CardsWithNotesAt(const std::vector<std::uint32_t>& places, std::size_t length);
 
 // Places a zero-terminated text in the notes heap, in the first hole that is long enough or at
 // the heap's end, and sets *offset. The caller sets the Card's notes_length itself.

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
+constexpr std::size_t kBufferBytes = 64 * 1024;
 
 // The bytes that end a run of plain text inside a piece.
 constexpr std::array<bool, 256> kSpecial = [] {
@@ -44,16 +45,50 @@ const char* FindSpecial(const char* p, const char* limit) {
 
 } // namespace
 
-PieceReader::PieceReader(std::FILE* file) : file_(file), data_(64 * 1024) {}
+PieceReader::PieceReader(std::FILE* file) : file_(file), data_(kBufferBytes) {}
 
+// Keeps what is not handed out yet and reads more behind it; false when nothing more came.
 bool PieceReader::fill() {
+    if (at_end_) return false;
+    std::memmove(data_.data(), data_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
     pos_ = 0;
-    end_ = std::fread(data_.data(), 1, data_.size(), file_);
-    return end_ > 0;
+    const std::size_t got = std::fread(data_.data() + end_, 1, data_.size() - end_, file_);
+    end_ += got;
+    if (got == 0) at_end_ = true;
+    return got > 0;
 }
 
-char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
-    const std::size_t room = static_cast<std::size_t>(size - 2);
+// A piece that lies in the buffer as it is: text up to a line feed or a CR LF within the room, or
+// `room` characters without any special byte.
+bool PieceReader::plain(std::size_t room, Piece& piece) {
+    // The line end may lie one byte past the room (the LF of a CR LF), and a CR LF is only seen
+    // whole with both bytes read.
+    if (end_ - pos_ < room + 2 && !at_end_) fill();
+    const char* start = data_.data() + pos_;
+    const std::size_t ahead = end_ - pos_;
+    const char* p = FindSpecial(start, start + std::min(ahead, room));
+    const auto length = static_cast<std::size_t>(p - start);
+    if (length == room) {
+        piece = Piece{std::string_view(start, room), false};
+        pos_ += room;
+        return true;
+    }
+    std::size_t line_end = 0; // bytes of the line end
+    if (length < ahead && *p == '\n')
+        line_end = 1;
+    else if (length + 1 < ahead && p[0] == '\r' && p[1] == '\n')
+        line_end = 2;
+    if (line_end == 0) return false;
+    piece = Piece{std::string_view(start, length), true};
+    pos_ += length + line_end;
+    return true;
+}
+
+// Any piece, character run by character run into a copy: carriage returns and zero bytes are
+// dropped and take no room, Ctrl-Z ends the file.
+bool PieceReader::copied(std::size_t room, Piece& piece) {
+    copy_.resize(room + 1);
     std::size_t length = 0;
     bool ended = false;
     while (length < room && !stopped_) {
@@ -61,7 +96,7 @@ char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
         const char* start = data_.data() + pos_;
         const char* limit = start + std::min(end_ - pos_, room - length);
         const char* p = FindSpecial(start, limit);
-        std::memcpy(buffer + length, start, static_cast<std::size_t>(p - start));
+        std::memcpy(copy_.data() + length, start, static_cast<std::size_t>(p - start));
         length += static_cast<std::size_t>(p - start);
         pos_ += static_cast<std::size_t>(p - start);
         if (p == limit) continue;
@@ -80,9 +115,26 @@ char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
         }
         break;
     }
-    buffer[length] = '\0';
-    length_ = length;
-    *line_ended = ended ? TRUE : FALSE;
-    if (length == 0 && !ended) return nullptr;
+    if (length == 0 && !ended) return false;
+    piece = Piece{std::string_view(copy_.data(), length), ended};
+    return true;
+}
+
+bool PieceReader::next(std::size_t room, Piece& piece) {
+    if (stopped_) return false;
+    return plain(room, piece) || copied(room, piece);
+}
+
+char* PieceReader::next(char* buffer, int size, BOOL* line_ended) {
+    const auto room = static_cast<std::size_t>(size - 2);
+    Piece piece;
+    if (!next(room, piece)) {
+        buffer[0] = '\0';
+        *line_ended = FALSE;
+        return nullptr;
+    }
+    std::memcpy(buffer, piece.text.data(), piece.text.size());
+    buffer[piece.text.size()] = '\0';
+    *line_ended = piece.ended ? TRUE : FALSE;
     return buffer;
 }

@@ -6,6 +6,9 @@
 // every step: growth past the reserve reserves a quarter more than asked, which keeps a long
 // series of small steps linear. GlobalSize reports the asked size rounded up to the 16-byte
 // granule, never the reserve, so callers that place data at the reported end waste nothing.
+// Where the bytes live is BlockStorage's choice: the heap for small blocks, a mapping of their own
+// for large ones.
+#include "kernel/block_storage.h"
 #include "kernel/handle_table.h"
 #include "kernel/memory_hooks.h"
 #include "winkernel.h"
@@ -24,22 +27,12 @@ DWORD RoundToGranule(DWORD bytes) {
     return rounded > 0xFFFFFFF0u ? 0xFFFFFFF0u : static_cast<DWORD>(rounded);
 }
 
-struct FreeBytes {
-    void operator()(std::byte* p) const { std::free(p); }
-};
-using Bytes = std::unique_ptr<std::byte, FreeBytes>;
-
-// malloc never returns a pointer for 0 bytes portably, so every block reserves at least one byte.
-Bytes Reserve(std::size_t bytes) {
-    return Bytes(static_cast<std::byte*>(std::malloc(bytes ? bytes : 1)));
-}
-
 struct Block {
-    Bytes data;           // never null
-    DWORD size = 0;       // what GlobalSize reports
-    std::size_t reserved; // bytes really allocated, at least size
-    UINT flags = 0;       // the GMEM_ flags it was made with
-    unsigned locks = 0;   // GlobalLock count
+    explicit Block(BlockStorage storage) : data(std::move(storage)) {}
+    BlockStorage data;  // never without room; reserved() at least size
+    DWORD size = 0;     // what GlobalSize reports
+    UINT flags = 0;     // the GMEM_ flags it was made with
+    unsigned locks = 0; // GlobalLock count
 };
 
 class GlobalHeap {
@@ -47,13 +40,12 @@ public:
     HGLOBAL allocate(UINT flags, DWORD bytes) {
         const DWORD size = RoundToGranule(bytes);
         if (!admit(0, size)) return 0;
-        auto block = std::make_unique<Block>();
-        block->data = Reserve(size);
-        if (!block->data) return 0;
+        BlockStorage storage(size);
+        if (!storage.data()) return 0;
+        auto block = std::make_unique<Block>(std::move(storage));
         block->size = size;
-        block->reserved = size;
         block->flags = flags;
-        if (flags & GMEM_ZEROINIT) std::memset(block->data.get(), 0, size);
+        if (flags & GMEM_ZEROINIT) std::memset(block->data.data(), 0, size);
         const HGLOBAL handle = blocks_.add(std::move(block));
         if (handle) total_ += size;
         return handle;
@@ -75,15 +67,16 @@ public:
         const std::size_t with_spare = std::size_t{size} + size / 4;
         if (move_on_realloc_ && may_move) {
             if (!move(*block, size, size)) return 0;
-        } else if (size > block->reserved) {
+        } else if (size > block->data.reserved()) {
             if (!may_move) return 0; // a locked block that must stay where it is cannot grow
             if (!resize_in_place_or_move(*block, with_spare)) return 0;
-        } else if (block->reserved > with_spare + 4096) {
-            // A block that shrank far keeps no large reserve: give the memory back.
+        } else if (size < block->size && block->data.reserved() > with_spare + 4096) {
+            // A block that shrank far keeps no large reserve: give the memory back. (One that grows
+            // into room it already has keeps it: that may be a freed block's memory, taken again.)
             resize_in_place_or_move(*block, size);
         }
         if ((flags & GMEM_ZEROINIT) && size > block->size)
-            std::memset(block->data.get() + block->size, 0, size - block->size);
+            std::memset(block->data.data() + block->size, 0, size - block->size);
         total_ = total_ - block->size + size;
         block->size = size;
         return handle;
@@ -93,7 +86,7 @@ public:
         Block* block = blocks_.get(handle);
         if (!block) return nullptr;
         ++block->locks;
-        return block->data.get();
+        return block->data.data();
     }
 
     BOOL unlock(HGLOBAL handle) {
@@ -134,7 +127,7 @@ public:
         blocks_.for_each([&](std::uint16_t, const Block& b) {
             ++f.blocks;
             f.reported_bytes += b.size;
-            f.reserved_bytes += b.reserved;
+            f.reserved_bytes += b.data.reserved();
         });
         return f;
     }
@@ -153,20 +146,14 @@ private:
     }
 
     static bool resize_in_place_or_move(Block& block, std::size_t reserve) {
-        void* grown = std::realloc(block.data.get(), reserve ? reserve : 1);
-        if (!grown) return false;
-        (void)block.data.release(); // realloc took the old memory over
-        block.data.reset(static_cast<std::byte*>(grown));
-        block.reserved = reserve;
-        return true;
+        return block.data.resize(reserve);
     }
 
     static bool move(Block& block, DWORD size, std::size_t reserve) {
-        Bytes moved = Reserve(reserve);
-        if (!moved) return false;
-        std::memcpy(moved.get(), block.data.get(), std::min<std::size_t>(block.size, size));
+        BlockStorage moved(reserve);
+        if (!moved.data()) return false;
+        std::memcpy(moved.data(), block.data.data(), std::min<std::size_t>(block.size, size));
         block.data = std::move(moved);
-        block.reserved = reserve;
         return true;
     }
 

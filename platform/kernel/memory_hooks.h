@@ -26,7 +26,8 @@ long AllocationCount();
 void SetMoveOnReAlloc(bool on);
 
 // What the manager holds: the sizes GlobalSize reports, and the memory really reserved for the
-// blocks (including the spare room kept behind a block so that growth in small steps is cheap).
+// blocks (including the spare room kept behind a block so that growth in small steps is cheap). The
+// memory that freed large blocks leave for later ones belongs to no block and is not counted.
 struct MemoryFigures {
     std::uint64_t blocks = 0;
     std::uint64_t reported_bytes = 0;

@@ -96,6 +96,10 @@ void InvalidateScreenArea(const RECT& screen, HWND top) {
     NoteScreenChanged(screen);
 }
 
+void InvalidateFrame(HWND hwnd) {
+    if (Window* w = Find(hwnd)) w->frame_pending = true;
+}
+
 void InvalidateWhole(HWND hwnd, bool children) {
     Window* w = Find(hwnd);
     if (!w) return;

@@ -12,6 +12,9 @@ namespace orv::user {
 void InvalidateScreenArea(const RECT& screen, HWND top = 0);
 // Marks a window whole (frame and client) and, with `children`, its descendants.
 void InvalidateWhole(HWND hwnd, bool children);
+// Marks a window's frame for WM_NCPAINT at the next painting, as a change of its scroll bars does:
+// a series of changes between two paintings then costs one.
+void InvalidateFrame(HWND hwnd);
 // The parts of a window on screen that no other window covers, screen coordinates. `client` limits it
 // to the client area; children are left out when the window has WS_CLIPCHILDREN (or `clip_children`).
 Region VisibleRegion(HWND hwnd, bool client, bool clip_children);

@@ -259,7 +259,9 @@ TEST_F(CommTest, WritesBeyondTheOutputQueueAreRefused) {
     ASSERT_LT(result, 0) << "the device's buffer never filled";
     COMSTAT stat{};
     EXPECT_EQ(GetCommError(id, &stat), CE_TXFULL);
-    EXPECT_EQ(stat.cbOutQue, 128);
+    // Full at the refused write; by now the device may have taken some of it (a pseudo-terminal
+    // frees room in its own time), never more queued than the port was opened with.
+    EXPECT_LE(stat.cbOutQue, 128u);
     EXPECT_EQ(FlushComm(id, 0), 0);
     GetCommError(id, &stat);
     EXPECT_EQ(stat.cbOutQue, 0);

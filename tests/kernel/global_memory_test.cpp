@@ -158,3 +158,72 @@ TEST_F(GlobalMemory, GrowthInSmallStepsKeepsTheReserveSmall) {
 }
 
 } // namespace
+
+namespace {
+
+// Blocks of megabytes live in mappings of their own (not under AddressSanitizer, which checks heap
+// memory only); a freed one's mapping serves the next.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLargeBlocksAreMapped = false;
+#else
+constexpr bool kLargeBlocksAreMapped = true;
+#endif
+
+class LargeBlocks : public GlobalMemory {};
+
+TEST_F(LargeBlocks, GrowInSmallStepsKeepingTheContentAndZeroingWhatGrows) {
+    // A freed block full of 0xFF leaves its memory for the next one, which must still read zeros.
+    const HGLOBAL dirty = GlobalAlloc(GMEM_MOVEABLE, 8u << 20);
+    std::memset(GlobalLock(dirty), 0xFF, 8u << 20);
+    GlobalUnlock(dirty);
+    GlobalFree(dirty);
+
+    const HGLOBAL h = GlobalAlloc(GHND, 1000);
+    auto* start = static_cast<unsigned char*>(GlobalLock(h));
+    for (DWORD i = 0; i < 1000; ++i)
+        start[i] = static_cast<unsigned char>(i % 251);
+    GlobalUnlock(h);
+    for (DWORD size = 1000; size < (6u << 20); size += size / 3 + 4096) {
+        const DWORD grown = size + size / 3 + 4096;
+        ASSERT_EQ(GlobalReAlloc(h, grown, GMEM_MOVEABLE | GMEM_ZEROINIT), h);
+        auto* p = static_cast<unsigned char*>(GlobalLock(h));
+        // What was written before is there, and the new part is zero.
+        for (DWORD i = 0; i < size; i += 997)
+            ASSERT_EQ(p[i], static_cast<unsigned char>(i % 251)) << "at " << i << " of " << grown;
+        for (DWORD i = size; i < grown; i += 997)
+            ASSERT_EQ(p[i], 0) << "at " << i << " of " << grown;
+        for (DWORD i = 0; i < grown; ++i)
+            p[i] = static_cast<unsigned char>(i % 251);
+        GlobalUnlock(h);
+    }
+    GlobalFree(h);
+}
+
+TEST_F(LargeBlocks, ABookLoadedAfterAnotherFindsTheFreedMemory) {
+    if (!kLargeBlocksAreMapped) GTEST_SKIP() << "every block is in the heap under the sanitizer";
+    const HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 8u << 20);
+    void* first_bytes = GlobalLock(first);
+    GlobalUnlock(first);
+    GlobalFree(first);
+    // The next block starts small and grows in small steps, as the card array does, past the size
+    // that gives it a mapping: it takes the freed one and keeps all of it as it grows.
+    const HGLOBAL next = GlobalAlloc(GMEM_MOVEABLE, 2000);
+    for (DWORD size = 2000; size < (3u << 20); size += 256)
+        ASSERT_EQ(GlobalReAlloc(next, size, GMEM_MOVEABLE), next);
+    EXPECT_EQ(GlobalLock(next), first_bytes);
+    GlobalUnlock(next);
+    EXPECT_GE(CurrentMemoryFigures().reserved_bytes, 8u << 20);
+    GlobalFree(next);
+}
+
+TEST_F(LargeBlocks, ABlockThatShrinksFarGivesItsMemoryBack) {
+    const HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 6u << 20);
+    const auto before = CurrentMemoryFigures();
+    ASSERT_EQ(GlobalReAlloc(h, 300000, GMEM_MOVEABLE), h);
+    const auto after = CurrentMemoryFigures();
+    EXPECT_LE(after.reserved_bytes, before.reserved_bytes - (5u << 20));
+    EXPECT_EQ(GlobalSize(h), 300000u);
+    GlobalFree(h);
+}
+
+} // namespace

@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(FindDialogs, Matching,
                                                      "AFTER",
                                                      "Ann,   1,   ",
                                                      ""},
+                                           MatchCase{"the first in the list's order, not the book's",
+                                                     {{"Zoe Ann", "1"}, {"Bob", "2"}, {"Ann", "3"}},
+                                                     kByName,
+                                                     "ann",
+                                                     "Zoe Ann,   1,   ",
+                                                     ""},
                                            MatchCase{"a notes search finds no names",
                                                      {{"Ann", "1"}, {"Bob", "2", "Has a dog"}},
                                                      kByNotes,
@@ -124,6 +130,20 @@ TEST(FindDialogs, RunAgainFindTheNextMatchAndWrapRound) {
     EXPECT_EQ(ListSelection(dumps[1]), 0);
     EXPECT_EQ(ListSelection(dumps[2]), 3);
     EXPECT_EQ(MessageBarText(dumps[2]), "Name found");
+}
+
+TEST(FindDialogs, ASearchThatMatchesManyCardsFindsTheNextLineEachTime) {
+    // Twenty matches, more than the find looks up one by one, in the book out of the list's order.
+    std::vector<TestCard> cards;
+    for (int i = 20; i >= 1; --i)
+        cards.push_back({"Card " + std::string(i < 10 ? "0" : "") + std::to_string(i), "555"});
+    const std::string again = std::string(kByName) + "key Enter\ndump\n";
+    const RunResult run = RunOnBook(cards, Search(kByName, "CARD") + again);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_EQ(SelectedLine(dumps[0]), "Card 02,   555,   ");
+    EXPECT_EQ(SelectedLine(dumps[1]), "Card 03,   555,   ");
 }
 
 TEST(FindDialogs, TheSelectedCardIsFoundAgainWhenItIsTheOnlyMatch) {

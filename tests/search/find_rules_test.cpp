@@ -2,10 +2,13 @@
 // of the name and notes searches, the phone digits' comparison, and where the search windows open.
 #include "dialing/phone_digits.h"
 #include "search/find_rules.h"
+#include "search/notes_scan.h"
 #include "search/placement.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,7 +88,58 @@ TEST(FindPhone, ComparesTheDigitsAsFarAsTheShorterGoes) {
         MakePhoneDigits(c.card.c_str(), card);
         MakePhoneDigits(c.search.c_str(), search);
         EXPECT_EQ(PhoneDigitsMatch(card, search), c.found) << c.card << " / " << c.search;
+        // The find's own test, which makes the card's digits only as far as it needs them.
+        EXPECT_EQ(PhoneStartsAlike(c.card, search), c.found) << c.card << " / " << c.search;
     }
+}
+
+// The find's test against the rule on numbers of digits, letters and punctuation mixed at random.
+TEST(FindPhone, StopsAtTheFirstDigitThatDisagreesWithTheSameAnswer) {
+    std::mt19937 rng(5);
+    const std::string chars = "0123456789abqzQZ -()/+";
+    const auto number = [&] {
+        std::string n;
+        for (unsigned k = rng() % 9; k > 0; --k)
+            n += chars[rng() % chars.size()];
+        return n;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string card = number(), search = number();
+        char card_digits[16], search_digits[16];
+        MakePhoneDigits(card.c_str(), card_digits);
+        MakePhoneDigits(search.c_str(), search_digits);
+        ASSERT_EQ(PhoneStartsAlike(card, search_digits), PhoneDigitsMatch(card_digits, search_digits))
+            << "'" << card << "' / '" << search << "'";
+    }
+}
+
+// The whole-heap scan against FindUpperCased asked at every place, on texts of few characters that
+// fold alike in bit 5 without being letters ('@' and '`', '[' and '{'), around the sixteen places a
+// step of the scan takes.
+TEST(NotesScan, FindsEveryPlaceThatFindUpperCasedFinds) {
+    std::mt19937 rng(11);
+    const std::string chars = "aAbB@`[{ \xe9\xc9";
+    const auto text = [&](unsigned longest) {
+        std::string t;
+        for (unsigned k = rng() % (longest + 1); k > 0; --k)
+            t += chars[rng() % chars.size()];
+        return t;
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const std::string haystack = text(70);
+        std::string upper = text(4);
+        if (upper.empty()) upper = "a";
+        for (char& ch : upper)
+            ch = UpperCaseAZ(ch);
+        std::vector<std::uint32_t> expected;
+        for (std::size_t at = 0; at < haystack.size(); ++at)
+            if (FindUpperCased(std::string_view(haystack).substr(at, upper.size()), upper) == 0 &&
+                at + upper.size() <= haystack.size())
+                expected.push_back(static_cast<std::uint32_t>(at));
+        ASSERT_EQ(PlacesOfUpperCased(haystack, upper), expected)
+            << "'" << haystack << "' / '" << upper << "'";
+    }
+    EXPECT_TRUE(PlacesOfUpperCased("ab", "ABC").empty());
 }
 
 TEST(Placement, BelowTheWindowOrOnTheScreensBottomEdge) {

@@ -95,7 +95,8 @@ std::string HostProgram::Line(std::size_t n) const {
     for (int i = 0; i < 300; ++i) {
         std::ifstream in(out_);
         std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);)
+        // Only whole lines: the program may be half way through writing the last one.
+        for (std::string l; std::getline(in, l) && !in.eof();)
             lines.push_back(l);
         if (lines.size() > n) return lines[n];
         std::this_thread::sleep_for(100ms);

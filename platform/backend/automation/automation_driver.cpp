@@ -3,6 +3,7 @@
 #include "backend/automation/automation_dump.h"
 #include "backend/automation/automation_find.h"
 #include "kernel/code_page.h"
+#include "user/host/host.h"
 #include "user/host/input.h"
 #include "user/host/inspection.h"
 
@@ -32,34 +33,45 @@ private:
     std::unique_ptr<std::istream> in_;
 };
 
+// Lines of a pipe, read whenever the pipe has something: the descriptor is watched by the message
+// wait, which sleeps on it with everything else, and what arrives is taken in at once (so a readable
+// pipe never keeps waking a wait while the driver is busy with a `sleep` or a `wait`).
 class DescriptorSource : public LineSource {
 public:
-    explicit DescriptorSource(int fd) : fd_(fd) {}
+    explicit DescriptorSource(int fd)
+        : fd_(fd), watch_(host::WatchFd(fd, POLLIN, [this](int, short) { TakeIn(); })) {}
+    ~DescriptorSource() override { Unwatch(); }
+
     Next Read() override {
-        while (true) {
-            if (auto eol = buffer_.find('\n'); eol != std::string::npos) {
-                std::string line = buffer_.substr(0, eol);
-                buffer_.erase(0, eol + 1);
-                return Next{Next::Kind::Line, std::move(line)};
-            }
-            if (ended_) {
-                if (buffer_.empty()) return Next{Next::Kind::End, {}};
-                return Next{Next::Kind::Line, std::exchange(buffer_, {})}; // a last line without '\n'
-            }
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 0) <= 0) return Next{Next::Kind::NotYet, {}};
-            char chunk[4096];
-            ssize_t got = ::read(fd_, chunk, sizeof chunk);
-            if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Next{Next::Kind::NotYet, {}};
-            if (got <= 0)
-                ended_ = true;
-            else
-                buffer_.append(chunk, static_cast<std::size_t>(got));
+        if (auto eol = buffer_.find('\n'); eol != std::string::npos) {
+            std::string line = buffer_.substr(0, eol);
+            buffer_.erase(0, eol + 1);
+            return Next{Next::Kind::Line, std::move(line)};
         }
+        if (!ended_) return Next{Next::Kind::NotYet, {}};
+        if (buffer_.empty()) return Next{Next::Kind::End, {}};
+        return Next{Next::Kind::Line, std::exchange(buffer_, {})}; // a last line without '\n'
     }
 
 private:
+    void TakeIn() {
+        char chunk[4096];
+        const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (got > 0) {
+            buffer_.append(chunk, static_cast<std::size_t>(got));
+            return;
+        }
+        ended_ = true; // the end of the pipe, or an error on it: nothing more will come
+        Unwatch();
+    }
+    void Unwatch() {
+        if (watch_) host::UnwatchFd(watch_);
+        watch_ = 0;
+    }
+
     int fd_;
+    int watch_;
     std::string buffer_;
     bool ended_ = false;
 };
@@ -97,10 +109,8 @@ void ReleaseButton(Button b, POINT at) {
     user::InjectMouseButton(ButtonCode(b), false, at);
 }
 
-// How often `wait` looks for its window, and the driver for the next line of a pipe, while the
-// program serves outside input.
+// How often `wait` looks for its window while the program serves outside input.
 constexpr int kWaitPollMs = 10;
-constexpr int kInputPollMs = 10;
 
 HWND RequireWindow(const script::Selector& selector) {
     HWND hwnd = FindWindowBySelector(selector);
@@ -180,7 +190,8 @@ Driver::Turn Driver::Step() {
         while (actions_.empty()) {
             if (finished_) return Turn{false, -1, true};
             LineSource::Next next = source_->Read();
-            if (next.kind == LineSource::Next::Kind::NotYet) return Turn{false, kInputPollMs, false};
+            // Nothing until the pipe brings more: the wait sleeps on it.
+            if (next.kind == LineSource::Next::Kind::NotYet) return Turn{false, -1, false};
             if (next.kind == LineSource::Next::Kind::End) {
                 finished_ = true;
                 return Turn{false, -1, true};

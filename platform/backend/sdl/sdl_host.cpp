@@ -7,12 +7,15 @@
 #include "backend/sdl/sdl_cursor.h"
 #include "backend/sdl/sdl_keys.h"
 #include "backend/sdl/sdl_screen.h"
+#include "backend/sdl/sdl_x11.h"
 #include "kernel/code_page.h"
 #include "user/host/host.h"
 #include "user/host/input.h"
 #include "windows.h"
 
 #include <SDL.h>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -72,6 +75,9 @@ public:
     void wait(int timeout_ms, std::vector<pollfd>& fds) override {
         using Clock = std::chrono::steady_clock;
         auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
+        // On X11 every event SDL has for us comes through one connection: a poll of it beside the
+        // descriptors sleeps until either has something, where slices would wake us all the time.
+        const int x_fd = fds.empty() ? -1 : X11ConnectionFd(screen_->AnyWindow());
         while (true) {
             if (DrainEvents()) return;
             if (!fds.empty() && ::poll(fds.data(), fds.size(), 0) > 0) return;
@@ -82,9 +88,15 @@ public:
                 if (left <= 0) return;
                 slice = static_cast<int>(left);
             }
-            if (!fds.empty()) slice = slice < 0 ? kSliceMs : std::min(slice, kSliceMs);
+            if (!fds.empty() && x_fd < 0) slice = slice < 0 ? kSliceMs : std::min(slice, kSliceMs);
             if (const int every = screen_->FlushEveryMs(); every >= 0)
                 slice = slice < 0 ? every : std::min(slice, every);
+            if (x_fd >= 0) {
+                // What woke us is read at the top: SDL's events, or the descriptors' own poll.
+                SleepOn(x_fd, fds, slice);
+                if (screen_->Flush()) return;
+                continue;
+            }
             SDL_Event event;
             if (slice < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, slice)) {
                 Handle(event);
@@ -114,6 +126,14 @@ public:
     void set_clipboard_text(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
 private:
+    // Sleeps until the X connection or a descriptor has something, or the slice (-1: none) ends.
+    static void SleepOn(int x_fd, const std::vector<pollfd>& fds, int slice) {
+        std::vector<pollfd> all(fds);
+        all.push_back(pollfd{x_fd, POLLIN, 0});
+        while (::poll(all.data(), all.size(), slice) < 0 && errno == EINTR) {
+        }
+    }
+
     static std::string Title() {
         // The host window is named after the program, as a user looks for it in the task bar.
         return ::program_invocation_short_name ? ::program_invocation_short_name : "orvane";

@@ -46,4 +46,12 @@ void AppearWithoutKeyboard(SDL_Window* window) {
                     reinterpret_cast<const unsigned char*>(&never), 1);
 }
 
+int X11ConnectionFd(SDL_Window* window) {
+    if (!window) return -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
 } // namespace orv::sdl

@@ -12,6 +12,10 @@ bool OnX11();
 // a window the platform shows without activating it stays inactive, as in Windows.
 void AppearWithoutKeyboard(SDL_Window* window);
 
+// The descriptor of the X connection that SDL reads the window's events from, -1 when the window is
+// not an X11 one: waiting on it together with other descriptors sleeps until either has something.
+int X11ConnectionFd(SDL_Window* window);
+
 // From here on, an X error about a window or drawable that is already gone is left alone instead of
 // ending the program, which is what Xlib does by default with any error. Other errors go on to the
 // handler that was in place.

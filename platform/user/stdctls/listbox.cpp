@@ -3,6 +3,7 @@
 // selection and the LBN_ notifications. The lines themselves live in ListBoxItems; this file is the
 // window around them.
 #include "user/dialogs/dialog_focus.h"
+#include "user/paint.h"
 #include "user/stdctls/control_common.h"
 #include "user/stdctls/listbox_items.h"
 #include "user/stdctls/listbox_view.h"
@@ -85,8 +86,16 @@ void SetTop(HWND hwnd, ListBoxState& s, int top) {
     top = ClampTop(top, s.items->count(), Visible(hwnd, s));
     if (top == s.items->top()) return;
     s.items->set_top(top);
-    UpdateScrollBar(hwnd, s);
-    if (s.redraw) InvalidateRect(hwnd, nullptr, TRUE);
+    if (!s.redraw) return;
+    // Only the top line moved: the bar's range and state stand as the last change of the lines or of
+    // the size set them (a change with redrawing off sets them when it comes on again). The bar is
+    // drawn with the lines at the next painting, so that a list scrolled line by line (a search as
+    // the user types, a key held down) draws its bar once, not at every line.
+    if ((s.style & WS_VSCROLL) && MaxTop(s.items->count(), Visible(hwnd, s)) > 0) {
+        SetScrollPos(hwnd, SB_VERT, top, FALSE);
+        user::InvalidateFrame(hwnd);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void ShowLine(HWND hwnd, ListBoxState& s, int index) {
@@ -126,13 +135,13 @@ void DrawLine(HWND hwnd, const ListBoxState& s, HDC dc, int index) {
         FillColor(dc, r, COLOR_HIGHLIGHT);
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
-    const std::string& text = s.items->text(index);
+    const std::string_view text(s.items->text(index), s.items->text_length(index));
     SetBkMode(dc, TRANSPARENT);
     if (s.style & LBS_USETABSTOPS) {
-        TabbedTextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()),
+        TabbedTextOut(dc, r.left + 2, r.top, text.data(), static_cast<int>(text.size()),
                       static_cast<int>(s.tabs.size()), s.tabs.empty() ? nullptr : s.tabs.data(), r.left + 2);
     } else {
-        TextOut(dc, r.left + 2, r.top, text.c_str(), static_cast<int>(text.size()));
+        TextOut(dc, r.left + 2, r.top, text.data(), static_cast<int>(text.size()));
     }
     if (selected) SetTextColor(dc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     if (s.focus && s.caret == index) DrawFocusRect(dc, &r);
@@ -231,22 +240,33 @@ LRESULT AddLine(HWND hwnd, ListBoxState& s, std::optional<int> insert_at, LPARAM
     }
     if (r < 0) return LB_ERR;
     if (s.items->selection() >= 0) s.caret = s.items->selection();
-    Changed(hwnd, s);
+    // A line more never moves the top line out of range, so with redrawing off (a refill) there is
+    // nothing to do until WM_SETREDRAW turns it on again.
+    if (s.redraw) Changed(hwnd, s);
     return r;
 }
 
 // The owner of an owner-drawn list hears of every line that goes (deleted, reset or destroyed with the
 // list), so that it can free what the line's item data holds.
-void TellDeleted(HWND hwnd, const ListBoxState& s, int index) {
-    if (!OwnerDraw(s)) return;
-    DELETEITEMSTRUCT dis{ODT_LISTBOX, static_cast<UINT>(GetDlgCtrlID(hwnd)), static_cast<UINT>(index), hwnd,
-                         static_cast<DWORD>(s.items->data(index))};
-    SendMessage(GetParent(hwnd), WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+void TellDeleted(HWND hwnd, HWND parent, UINT id, int index, LPARAM data) {
+    DELETEITEMSTRUCT dis{ODT_LISTBOX, id, static_cast<UINT>(index), hwnd, static_cast<DWORD>(data)};
+    SendMessage(parent, WM_DELETEITEM, id, reinterpret_cast<LPARAM>(&dis));
 }
 
+void TellDeleted(HWND hwnd, const ListBoxState& s, int index) {
+    if (OwnerDraw(s))
+        TellDeleted(hwnd, GetParent(hwnd), static_cast<UINT>(GetDlgCtrlID(hwnd)), index,
+                    s.items->data(index));
+}
+
+// From the last line to the first, as Windows does.
 void TellAllDeleted(HWND hwnd, const ListBoxState& s) {
+    if (!OwnerDraw(s)) return;
+    const HWND parent = GetParent(hwnd);
+    const auto id = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    const std::vector<LPARAM> data = s.items->all_data();
     for (int i = s.items->count() - 1; i >= 0; --i)
-        TellDeleted(hwnd, s, i);
+        TellDeleted(hwnd, parent, id, i, data[static_cast<std::size_t>(i)]);
 }
 
 LRESULT DeleteLine(HWND hwnd, ListBoxState& s, WPARAM wparam) {
@@ -276,15 +296,15 @@ LRESULT GetText(const ListBoxState& s, WPARAM wparam, LPARAM lparam) {
         std::memcpy(reinterpret_cast<void*>(lparam), &data, sizeof data);
         return sizeof data;
     }
-    const std::string& text = s.items->text(index);
-    std::memcpy(reinterpret_cast<char*>(lparam), text.c_str(), text.size() + 1);
-    return static_cast<LRESULT>(text.size());
+    const std::size_t length = s.items->text_length(index);
+    std::memcpy(reinterpret_cast<char*>(lparam), s.items->text(index), length + 1);
+    return static_cast<LRESULT>(length);
 }
 
 LRESULT GetTextLen(const ListBoxState& s, WPARAM wparam) {
     const int index = SignedIndex(wparam);
     if (!s.items->valid(index)) return LB_ERR;
-    return HasStrings(s) ? static_cast<LRESULT>(s.items->text(index).size()) : 4;
+    return HasStrings(s) ? static_cast<LRESULT>(s.items->text_length(index)) : 4;
 }
 
 LRESULT Find(const ListBoxState& s, WPARAM wparam, LPARAM lparam, bool exact) {

@@ -1,13 +1,20 @@
 // ListBoxItems: the lines of one list box (or of a combo box's list) without any drawing: their texts
 // and item data, the sorted insertion, the searches, the selection and the top line. The list box
 // window procedure keeps one and answers the LB_ requests from it.
+//
+// Every request by index, adding a line at its sorted place and the searches of a list whose lines
+// are in order take O(log n) steps, so a list of the 32,767 lines a 16-bit index reaches fills and
+// searches as fast as a short one.
 #pragma once
 
 #include "wintypes.h"
 
+#include "user/stdctls/counted_tree.h"
+#include "user/stdctls/text_fold.h"
+#include "user/stdctls/text_pool.h"
+
 #include <cstddef>
-#include <memory>
-#include <string>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +40,9 @@ public:
     // owner-draw list without strings keeps only item data, and its "text" is the item data).
     ListBoxItems(bool sorted, bool has_strings, std::size_t capacity = ListBoxCapacity());
 
-    // Adds a line at its sorted place (after every line whose text is equal, so equal texts keep the
-    // order they came in) or at the end of an unsorted list. Returns its index, or kErrSpace.
+    // Adds a line at its sorted place, after the last line whose text does not sort after it (so equal
+    // texts keep the order they came in), or at the end of an unsorted list. Returns its index, or
+    // kErrSpace.
     int add(std::string_view text, LPARAM data = 0);
     // Inserts at index (-1: at the end); never sorts, as Windows does. Returns the index, kErr or
     // kErrSpace.
@@ -45,12 +53,18 @@ public:
 
     int count() const { return static_cast<int>(lines_.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
-    const std::string& text(int index) const { return lines_[static_cast<std::size_t>(index)]->text; }
-    LPARAM data(int index) const { return lines_[static_cast<std::size_t>(index)]->data; }
+    // The line's zero-terminated text and its length; valid until the lines next change.
+    const char* text(int index) const { return has_strings_ ? texts_.at(line(index).text) : ""; }
+    std::size_t text_length(int index) const { return line(index).length; }
+    LPARAM data(int index) const { return line(index).data; }
     bool set_data(int index, LPARAM data);
+    // Every line's item data, in order.
+    std::vector<LPARAM> all_data() const;
 
     // First line from the one after `after` (wrapping past the end; -1 or an index out of range starts
     // at the top) whose text begins with prefix / equals text without regard to case; kErr if none.
+    // While the lines are in order (always in a sorted list that only LB_ADDSTRING filled) the
+    // search is a binary search with the same answer.
     int find_prefix(int after, std::string_view prefix) const;
     int find_exact(int after, std::string_view text) const;
     // The same walk for a list without strings, whose searches compare item data.
@@ -70,22 +84,33 @@ public:
 
 private:
     struct Line {
-        std::string text; // empty for a list without strings
-        LPARAM data;      // the item data; for a list without strings also what it is sorted and drawn by
+        TextPool::Offset text; // in texts_, zero-terminated; a list without strings keeps no texts
+        std::uint32_t length;  // of the text
+        LPARAM data;   // the item data; for a list without strings also what it is sorted and drawn by
+        FoldedKey key; // of the text: most comparisons need no more
     };
+    class Probe;
+    std::string_view text_of(const Line& l) const { return {texts_.at(l.text), l.length}; }
 
+    const Line& line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
     std::size_t cost(std::string_view text) const;
-    int place(int index, std::string_view text, LPARAM data);
-    template <typename Match> int find_from(int after, Match match) const;
+    int place(int index, std::string_view text, LPARAM data, bool keeps_order);
+    int sorted_place(std::string_view text) const;
+    bool in_order() const { return has_strings_ && disorder_ == 0; }
+    int out_of_order(int first) const;
+    int find_in_order(int after, const Probe& probe) const;
+    template <typename Match> int walk(int after, Match match) const;
+    int start_after(int after) const;
 
-    // In display order. Pointers, so that inserting into a long list moves eight bytes a line.
-    std::vector<std::unique_ptr<Line>> lines_;
-    bool sorted_;          // LBS_SORT
-    bool has_strings_;     // LBS_HASSTRINGS, or not owner-draw
-    std::size_t capacity_; // bytes of line storage allowed
-    std::size_t used_ = 0; // bytes of line storage taken
-    int selection_ = -1;   // selected line, -1 = none
-    int top_ = 0;          // first visible line
+    CountedTree<Line> lines_; // in display order
+    TextPool texts_;          // the lines' texts
+    bool sorted_;             // LBS_SORT
+    bool has_strings_;        // LBS_HASSTRINGS, or not owner-draw
+    std::size_t capacity_;    // bytes of line storage allowed
+    std::size_t used_ = 0;    // bytes of line storage taken
+    int disorder_ = 0;        // neighbouring lines whose texts stand out of order (LB_INSERTSTRING can)
+    int selection_ = -1;      // selected line, -1 = none
+    int top_ = 0;             // first visible line
 };
 
 } // namespace orv::stdctls

@@ -575,7 +575,9 @@ BOOL EnableScrollBar(HWND hwnd, int bar, UINT arrows) {
     for (int b : {SB_HORZ, SB_VERT, SB_CTL}) {
         if (BarOf(hwnd, bar) != b && !(bar == SB_BOTH && b != SB_CTL)) continue;
         BarState& s = StateOf(hwnd, b);
-        changed = changed || s.disabled != arrows;
+        // Arrows already as asked change nothing, and Windows answers FALSE.
+        if (s.disabled == arrows) continue;
+        changed = true;
         s.disabled = arrows;
         RepaintBar(hwnd, b);
     }
