@@ -47,7 +47,7 @@ void OnAnswer(DialSession& s, const DialSettings& settings, DialLink& link, std:
 } // namespace
 
 int DialResultOf(WPARAM end) {
-    if (end == kEndDialWriteFailed) return 0;
+    if (end == kEndDialFailed) return 0;
     return end == 0 ? 1 : static_cast<int>(end);
 }
 
@@ -104,13 +104,16 @@ void OnModemReceive(DialSession& s, const DialSettings& settings, DialLink& link
     char chunk[128];
     if (s.state == HangingUp) {
         // The modem answered the stop command, whatever it said: the line is the handset's now.
-        for (int i = 0; i < kReadsPerNotification && link.ReadModem(chunk, sizeof chunk) > 0; ++i) {
+        int n = 0;
+        for (int i = 0; i < kReadsPerNotification && (n = link.ReadModem(chunk, sizeof chunk)) > 0; ++i) {
         }
-        link.SendEndDial(kEndDial);
+        link.SendEndDial(n < 0 ? kEndDialFailed : kEndDial);
         return;
     }
     for (int i = 0; i < kReadsPerNotification && !s.ended; ++i) {
         const int n = link.ReadModem(chunk, sizeof chunk);
+        // A modem pulled out mid-dial answers nothing ever again: the dial failed.
+        if (n < 0) link.SendEndDial(kEndDialFailed);
         if (n <= 0) return;
         // An answer may end the dial (and close the port) or send the dial command, which the lines
         // after it then answer; so each line is acted on before the next is cut.
@@ -124,7 +127,7 @@ void OnDialNow(DialSession& s, const DialSettings& settings, DialLink& link) {
     const DialCommand command = ComposeDial(settings, s.number);
     link.SetStatus(command.status.c_str());
     if (!link.WriteModem(command.text)) {
-        link.SendEndDial(kEndDialWriteFailed);
+        link.SendEndDial(kEndDialFailed);
         return;
     }
     s.state = DialSent;

@@ -5,7 +5,7 @@
 // their own.
 //
 //   WM_INITDIALOG      BeginDial, the port opened (modem_port.h), SendInit, notifications on
-//   WM_COMMNOTIFY      OnModemReceive, when the notification carries CN_RECEIVE
+//   WM_COMMNOTIFY      OnModemReceive, for CN_RECEIVE and for CN_EVENT (the modem gone)
 //   UM_DIALNOW         OnDialNow
 //   WM_TIMER           OnPickUpTime
 //   WM_COMMAND 2       OnDialButton
@@ -30,18 +30,20 @@ enum DialState : WORD {
 // The longest number text that is dialed; a longer one is refused before dialing.
 inline constexpr std::size_t kMaxNumberText = 29;
 
-// UM_ENDDIAL's wParam: the dialog ends with it, 0 standing for 1, except kEndDialWriteFailed, which
-// ends it with 0 so that the caller reports the failed dial.
+// UM_ENDDIAL's wParam: the dialog ends with it, 0 standing for 1, except kEndDialFailed (a command
+// that could not be written, a modem gone), which ends it with 0 so that the caller reports the
+// failed dial.
 inline constexpr WPARAM kEndDial = 0;
 inline constexpr WPARAM kEndBusyRedial = 3;
-inline constexpr WPARAM kEndDialWriteFailed = 0x100;
+inline constexpr WPARAM kEndDialFailed = 0x100;
 int DialResultOf(WPARAM end);
 
 // The dialog's side of a dial.
 class DialLink {
 public:
     virtual ~DialLink() = default;
-    // Bytes that wait at the port, at most `size`; 0 when none.
+    // Bytes that wait at the port, at most `size`; 0 when none; negative when none will ever come
+    // again, the modem having failed or gone away (unplugged).
     virtual int ReadModem(char* buffer, int size) = 0;
     // Writes a whole command in one write; false when the port took less.
     virtual bool WriteModem(std::string_view command) = 0;

@@ -108,7 +108,7 @@ BOOL CALLBACK DIALDLGPROC(HWND dialog, UINT message, WPARAM wparam, LPARAM lpara
     switch (message) {
     case WM_INITDIALOG: StartDial(dialog, reinterpret_cast<LPCSTR>(lparam)); return TRUE;
     case WM_COMMNOTIFY:
-        if (!(LOWORD(lparam) & CN_RECEIVE)) break;
+        if (!(LOWORD(lparam) & (CN_RECEIVE | CN_EVENT))) break;
         OnModemReceive(g_dial, g_dial_settings, g_link);
         return TRUE;
     case UM_DIALNOW: OnDialNow(g_dial, g_dial_settings, g_link); return TRUE;

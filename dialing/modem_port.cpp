@@ -20,8 +20,8 @@ int OpenModemPort(int com, int baud_rate) {
 
 int ReadModemPort(int port, char* buffer, int size) {
     COMSTAT stat{};
-    GetCommError(port, &stat);
-    if (stat.cbInQue == 0 || size <= 0) return 0;
+    const UINT errors = GetCommError(port, &stat);
+    if (stat.cbInQue == 0 || size <= 0) return errors & CE_IOE ? kModemGone : 0;
     const int n = ReadComm(port, buffer, std::min<int>(stat.cbInQue, size));
     return n < 0 ? -n : n;
 }

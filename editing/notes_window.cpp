@@ -44,10 +44,9 @@ void Open(HWND hwnd, LPARAM param) {
     g_windows.notes = hwnd;
     g_notes = NotesState{};
     GetClientRect(hwnd, &g_notes.previous_client);
-    const int width = ReadPlace("notes_width", -1);
-    if (width != -1)
-        MoveWindow(hwnd, ReadPlace("notes_x", -32768), ReadPlace("notes_y", -32768), width,
-                   ReadPlace("notes_height", 200), FALSE);
+    const int width = ReadPlace("notes_width", -1), x = ReadPlace("notes_x", -32768),
+              y = ReadPlace("notes_y", -32768), height = ReadPlace("notes_height", 200);
+    if (width != -1 && PlaceCanBeSeen(x, y, width, height)) MoveWindow(hwnd, x, y, width, height, FALSE);
     SendMessage(hwnd, UM_SETFONT, 0, 0);
     SendMessage(hwnd, UM_SHOWNOTES, LOWORD(param), 0);
     SetFocus(GetDlgItem(hwnd, IDCANCEL));

@@ -49,10 +49,10 @@ int ReadPlace(LPCSTR key, int fallback) {
 void Open(HWND window) {
     CheckViewItem(MF_CHECKED);
     GetClientRect(window, &g_previous_client);
-    const int x = ReadPlace("quick_list_x", kNoStoredPlace);
-    if (x != kNoStoredPlace)
-        MoveWindow(window, x, ReadPlace("quick_list_y", -32768), ReadPlace("quick_list_width", 150),
-                   ReadPlace("quick_list_height", 250), FALSE);
+    const int x = ReadPlace("quick_list_x", kNoStoredPlace), y = ReadPlace("quick_list_y", -32768),
+              width = ReadPlace("quick_list_width", 150), height = ReadPlace("quick_list_height", 250);
+    if (x != kNoStoredPlace && PlaceCanBeSeen(x, y, width, height))
+        MoveWindow(window, x, y, width, height, FALSE);
     SendMessage(window, UM_SETFONT, 0, 0);
     SendMessage(window, UM_REFILL, 0, 0);
 }

@@ -25,3 +25,9 @@ void WriteWindowPlace(HWND window, const PlaceKeys& keys) {
     WriteSettingInt("Location", keys.width, r.right - r.left);
     WriteSettingInt("Location", keys.height, r.bottom - r.top);
 }
+
+bool PlaceCanBeSeen(int x, int y, int width, int height) {
+    if (width < GetSystemMetrics(SM_CYCAPTION) || height < GetSystemMetrics(SM_CYCAPTION)) return false;
+    const long right = static_cast<long>(x) + width, bottom = static_cast<long>(y) + height;
+    return right > 0 && bottom > 0 && x < GetSystemMetrics(SM_CXSCREEN) && y < GetSystemMetrics(SM_CYSCREEN);
+}

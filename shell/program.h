@@ -91,3 +91,7 @@ struct PlaceKeys {
 };
 // Writes the window's rectangle under those keys.
 void WriteWindowPlace(HWND window, const PlaceKeys& keys);
+// Whether a stored place would show a window to its user: some of it on the screen, and at least a
+// caption's height across and down, to be grabbed. One that would not (a file edited by hand, a screen
+// smaller than the last one) is not restored, so that no window of the program is lost from sight.
+bool PlaceCanBeSeen(int x, int y, int width, int height);

@@ -44,14 +44,26 @@ void ReadButtonSettings() {
     g_bar.double_click = static_cast<WORD>(ReadInt("Buttons", "Double click", 7));
 }
 
+constexpr int kDefaultMainSize = 360;
+
+// A main window place that would hide the program: a size smaller than a caption's height takes the
+// default, and a window wholly off the screen lets the system place it.
+void KeepOnScreen(MainWindowPlace& place) {
+    if (place.width < GetSystemMetrics(SM_CYCAPTION)) place.width = kDefaultMainSize;
+    if (place.height < GetSystemMetrics(SM_CYCAPTION)) place.height = kDefaultMainSize;
+    if (place.x == CW_USEDEFAULT || place.y == CW_USEDEFAULT) return;
+    if (!PlaceCanBeSeen(place.x, place.y, place.width, place.height)) place.x = place.y = CW_USEDEFAULT;
+}
+
 } // namespace
 
 MainWindowPlace ReadSettings(int started_with) {
     MainWindowPlace place{};
     place.x = ReadInt("Location", "x", CW_USEDEFAULT);
     place.y = ReadInt("Location", "y", CW_USEDEFAULT);
-    place.width = ReadInt("Location", "width", 360);
-    place.height = ReadInt("Location", "height", 360);
+    place.width = ReadInt("Location", "width", kDefaultMainSize);
+    place.height = ReadInt("Location", "height", kDefaultMainSize);
+    KeepOnScreen(place);
     g_dial_settings = ReadDialSettings();
     ReadDisplaySettings();
     g_print_flags.print_notes = AsByte(ReadInt("Print", "print_notes", 0));

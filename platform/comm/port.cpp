@@ -70,6 +70,10 @@ void Port::Fail() {
     dead_ = true;
     out_.clear();
     Watch();
+    // A program waiting for its notifications would wait for ever on a device that sends nothing
+    // more: it hears of the failure once, and GetCommError tells it what happened.
+    if (window_ && !PostMessage(window_, WM_COMMNOTIFY, static_cast<WPARAM>(id_), MAKELPARAM(CN_EVENT, 0)))
+        window_ = 0;
 }
 
 bool Port::Receive() {
@@ -191,7 +195,8 @@ UINT Port::TakeErrors(COMSTAT* stat) {
     Service();
     if (stat) *stat = COMSTAT{0, static_cast<UINT>(in_.size()), static_cast<UINT>(out_.size())};
     const UINT errors = errors_;
-    errors_ = 0;
+    // A device that failed stays failed: every later call says so, not only the first.
+    errors_ = dead_ ? CE_IOE : 0;
     return errors;
 }
 

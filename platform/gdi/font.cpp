@@ -332,13 +332,26 @@ public:
     ~FreeTypeFont() override { FT_Done_Face(face_); }
 
 private:
-    std::unique_ptr<Glyph> render(unsigned char c) override {
-        auto g = std::make_unique<Glyph>();
+    // The outline of a character loaded into the face's slot, slanted and emboldened as the font is;
+    // nothing when the face has none.
+    FT_GlyphSlot load(unsigned char c) {
         const FT_UInt index = FT_Get_Char_Index(face_, UnicodeOf1252(c));
-        if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return g;
+        if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return nullptr;
         FT_GlyphSlot slot = face_->glyph;
         if (oblique_) FT_GlyphSlot_Oblique(slot);
         if (embolden_) FT_GlyphSlot_Embolden(slot);
+        return slot;
+    }
+
+    int measure(unsigned char c) override {
+        const FT_GlyphSlot slot = load(c);
+        return slot ? static_cast<int>((slot->advance.x + 32) >> 6) : 0;
+    }
+
+    std::unique_ptr<Glyph> render(unsigned char c) override {
+        auto g = std::make_unique<Glyph>();
+        const FT_GlyphSlot slot = load(c);
+        if (!slot) return g;
         g->advance = static_cast<int>((slot->advance.x + 32) >> 6);
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
         const FT_Bitmap& bm = slot->bitmap;

@@ -8,6 +8,7 @@
 
 #include "wingdi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -51,13 +52,26 @@ public:
         if (!slot) slot = render(c);
         return *slot;
     }
-    int advance(unsigned char c) { return glyph(c).advance; }
+    // How far the pen moves past a character: measured without rendering it, so that the metrics of
+    // a large font cost no glyph bitmaps.
+    int advance(unsigned char c) {
+        if (cache_[c]) return cache_[c]->advance;
+        if (advances_[c] < 0) advances_[c] = measure(c);
+        return advances_[c];
+    }
+
+    int rendered_glyphs() const {
+        return static_cast<int>(
+            std::count_if(cache_.begin(), cache_.end(), [](const auto& g) { return g != nullptr; }));
+    }
 
 protected:
     virtual std::unique_ptr<Glyph> render(unsigned char c) = 0;
+    virtual int measure(unsigned char c) = 0;
     void forget_glyphs() {
         for (auto& g : cache_)
             g.reset();
+        advances_.fill(-1);
     }
 
     TEXTMETRIC metrics_{};
@@ -76,6 +90,13 @@ protected:
 
 private:
     std::array<std::unique_ptr<Glyph>, 256> cache_;
+    std::array<int, 256> advances_ = MakeUnknownAdvances();
+
+    static std::array<int, 256> MakeUnknownAdvances() {
+        std::array<int, 256> a;
+        a.fill(-1);
+        return a;
+    }
 };
 
 // The font for a LOGFONT whose lfHeight is already in device pixels. Fonts are shared: equal requests

@@ -121,7 +121,7 @@ struct DCB {
 // the low word of lParam the CN_ bits of what happened.
 inline constexpr UINT CN_RECEIVE = 0x0001; // the input queue holds at least the asked count
 inline constexpr UINT CN_TRANSMIT = 0x0002;
-inline constexpr UINT CN_EVENT = 0x0004;
+inline constexpr UINT CN_EVENT = 0x0004; // the device failed or went away (CE_IOE), posted once
 
 // ---- The functions ------------------------------------------------------------------------------------
 
@@ -139,8 +139,8 @@ int WriteComm(int id, const void* bytes, int count);
 // Takes at most `count` bytes from the input queue. The count taken, or minus it when the port has an
 // error that GetCommError has not yet reported.
 int ReadComm(int id, void* buffer, int count);
-// The port's error bits since the last call (then cleared), and its state when `stat` is not null;
-// CE_MODE for an id that is no open port.
+// The port's error bits since the last call (then cleared; CE_IOE stays once the device has failed),
+// and its state when `stat` is not null; CE_MODE for an id that is no open port.
 UINT GetCommError(int id, COMSTAT* stat);
 // Empties the output queue (queue 0) or the input queue (queue 1), the device's own buffer too. 0; a
 // negative value for an id or queue that is none; the port's error bits when it has any.
@@ -159,7 +159,8 @@ int GetCommState(int id, DCB* dcb);
 // From now on posts WM_COMMNOTIFY with CN_RECEIVE to `window` whenever the message wait finds that
 // bytes have arrived and the input queue holds at least `in_count` (-1: never); at once when it holds
 // that many already. One notification is outstanding at a time: the next comes once the program has
-// read from the queue, and at once if the read left the count behind. A null window stops them.
+// read from the queue, and at once if the read left the count behind. When the device fails or goes
+// away the window gets one WM_COMMNOTIFY with CN_EVENT, and nothing after. A null window stops them.
 // FIXME: CN_TRANSMIT is never posted (`out_count` is ignored): no program here waits for its output.
 // FALSE for an id that is no open port.
 BOOL EnableCommNotification(int id, HWND window, int in_count, int out_count);

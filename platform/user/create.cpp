@@ -112,6 +112,10 @@ HWND CreateWindowInternal(DWORD ex_style, LPCSTR class_name, LPCSTR window_name,
     HWND owner = 0;
     if (!child && parent) owner = TopLevelOf(parent); // a pop-up's "parent" is its owner's top window
 
+    x = Coordinate16(x);
+    y = Coordinate16(y);
+    cx = Coordinate16(cx);
+    cy = Coordinate16(cy);
     // Placement. CW_USEDEFAULT cascades overlapped windows; for others it means 0.
     const bool default_pos = x == CW_USEDEFAULT, default_size = cx == CW_USEDEFAULT;
     if (IsOverlapped(style) && (default_pos || default_size))

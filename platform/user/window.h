@@ -6,12 +6,19 @@
 #include "user/rect_set.h"
 #include "winuser.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace orv::user {
+
+// Window places and sizes are 16-bit in the API. A larger value (a place read from a settings file
+// that someone wrote by hand) is held at the bound, so that a rectangle's edges never overflow.
+constexpr int Coordinate16(int v) {
+    return std::clamp(v, -32768, 32767);
+}
 
 struct WindowClass {
     std::string name;

@@ -82,10 +82,14 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND after, int x, int y, int cx, int cy, U
     if (cx < 0) cx = 0;
     if (cy < 0) cy = 0;
 
-    WINDOWPOS pos{hwnd, after, x, y, cx, cy, flags};
+    WINDOWPOS pos{hwnd, after, Coordinate16(x), Coordinate16(y), Coordinate16(cx), Coordinate16(cy), flags};
     Send(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     if (!(w = Find(hwnd))) return FALSE;
     flags = pos.flags;
+    pos.x = Coordinate16(pos.x);
+    pos.y = Coordinate16(pos.y);
+    pos.cx = Coordinate16(pos.cx);
+    pos.cy = Coordinate16(pos.cy);
 
     const RECT old_rect = w->rect, old_client = w->client;
     const RECT old_screen = ScreenWindowRect(hwnd);

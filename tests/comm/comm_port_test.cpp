@@ -279,7 +279,12 @@ TEST_F(CommTest, ADeviceThatGoesAwayIsAnError) {
     PumpFor(50);
     EXPECT_EQ(WriteComm(id, "AT\r", 3), 0);
     EXPECT_EQ(GetCommError(id, nullptr) & CE_IOE, CE_IOE);
-    EXPECT_TRUE(Notices().empty());
+    // The window that waits for the port hears of it once, and of nothing after.
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(Notices()[0].id, static_cast<WPARAM>(id));
+    EXPECT_EQ(Notices()[0].events, CN_EVENT);
+    PumpFor(50);
+    EXPECT_EQ(Notices().size(), 1u);
     EXPECT_EQ(CloseComm(id), 0);
     DestroyWindow(sink);
 }

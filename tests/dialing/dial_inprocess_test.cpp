@@ -119,6 +119,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    "ATQ0V1E0X4S0=0\r"},
                       WriteFailure{"the stop command", 1, false, "key Esc\ndump\n", "", "ATQ0V1E0X4S0=0\r"}));
 
+// The modem pulled out while the dial waits for its answer: the dial ends as a failed dial with the
+// port closed. The modem goes from a timer of the test, which the script's clock fires mid-dial.
+ModemSimulator* g_pulled_out = nullptr;
+void CALLBACK PULLOUTPROC(HWND, UINT, UINT id, DWORD) {
+    KillTimer(0, id);
+    g_pulled_out->WaitForReceived("atdt5551234\r");
+    g_pulled_out->PullOut();
+}
+
+TEST_F(DialInProcess, AModemPulledOutEndsTheDialWithThePortClosed) {
+    modem_.Answer("ATD*", ModemReply::Silence());
+    modem_.Answer("AT*", ModemReply::Result("OK"));
+    g_pulled_out = &modem_;
+    ASSERT_NE(SetTimer(0, 0, 10, PULLOUTPROC), 0u);
+    PostMessage(g_windows.main, WM_COMMAND, kCmdDial, 0);
+    const std::vector<json> dumps = RunScript(R"(wait "Orvane Contalo"/"Dialing  555-1234..."
+advance 10
+wait "Orvane Contalo"/"OK"
+dump
+key Enter
+wait active/6
+)");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(MessageBoxText(dumps[0]), kDialError);
+    EXPECT_EQ(OpenComm("COM2", 0, 0), IE_MEMORY) << "the port is closed";
+    EXPECT_EQ(modem_.Received(), "ATQ0V1E0X4S0=0\ratdt5551234\r");
+}
+
 // The notes window's Dial, on the real window: the selected text is dialed once asked, and a dial
 // that could not tell the modem its number is reported by the notes window, over itself.
 struct NotesDial {

@@ -293,5 +293,43 @@ dump
     EXPECT_EQ(modem.Received(), std::string(kInit) + "atdt5551234\r\r");
 }
 
+// ---- The modem pulled out ----
+
+// The modem goes away while the dial waits for its answer (its side of the line closed): the dial
+// dialog ends as a failed dial at once, without the user's help or the pick-up time, the main window
+// says so, and the program goes on and closes cleanly.
+TEST(DialModem, PulledOutMidDialEndsAsAFailedDial) {
+    ModemSimulator modem;
+    modem.Answer("ATD*", ModemReply::Silence());
+    modem.Answer("AT*", ModemReply::Result("OK"));
+    DialWorkspace dial(modem, "555-1234");
+    Running running(dial.ws,
+                    std::string(kStartDial) + R"(wait "Orvane Contalo"/"Dialing  555-1234..."
+echo dialing
+wait "Orvane Contalo"/"OK"
+dump
+screenshot )" + Shot("dial-modem-pulled-out.png") +
+                        R"(
+key Enter
+dump
+key Alt+F4
+)",
+                    dial.options);
+    ASSERT_TRUE(running.WaitForOutput("dialing"));
+    ASSERT_TRUE(modem.WaitForReceived("atdt5551234\r"));
+    modem.PullOut();
+    const RunResult run = running.Wait();
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 2u) << run.out;
+    EXPECT_EQ(FindDialDialog(dumps[0]), nullptr);
+    EXPECT_EQ(MessageBoxText(dumps[0]), "An error occurred during dial operation.\n\nTo make sure dial "
+                                        "settings are correct,\nchoose 'Settings/Dial Settings' menu.");
+    EXPECT_EQ(dumps[0].at("clock"), 0) << "no timer ended the dial";
+    EXPECT_EQ(MessageBoxText(dumps[1]), "");
+    EXPECT_TRUE(MainWindow(dumps[1]).at("enabled"));
+    EXPECT_EQ(modem.Received(), std::string(kInit) + "atdt5551234\r");
+}
+
 } // namespace
 } // namespace orvcards_test

@@ -56,19 +56,22 @@ TEST(ComposeDial, TheOtherCommands) {
     DialSession session;
     BeginDial(session, "123456789012345678901234567890123");
     EXPECT_STREQ(session.number, "12345678901234567890123456789");
-    for (const auto& [end, result] : {std::pair{kEndDial, 1}, {kEndBusyRedial, 3}, {kEndDialWriteFailed, 0}})
+    for (const auto& [end, result] : {std::pair{kEndDial, 1}, {kEndBusyRedial, 3}, {kEndDialFailed, 0}})
         EXPECT_EQ(DialResultOf(end), result);
 }
 
 struct Event {
-    enum Kind { Receive, Press, Timer } kind;
-    std::string bytes; // what a Receive finds at the port
+    enum Kind { Receive, Press, Timer, PullOut } kind;
+    std::string bytes; // what a Receive or a PullOut finds at the port
 };
 Event R(std::string bytes) {
     return Event{Event::Receive, std::move(bytes)};
 }
 const Event P{Event::Press, {}};
 const Event T{Event::Timer, {}};
+Event Gone(std::string bytes = "") {
+    return Event{Event::PullOut, std::move(bytes)};
+}
 
 struct Scenario {
     const char* name;
@@ -163,6 +166,20 @@ const Scenario kScenarios[] = {
      "",
      nullptr,
      false},
+    {"the modem pulled out while the init waits", {Gone()}, {"close", "end 0"}, 0},
+    {"the modem pulled out after the dial command",
+     {R("\r\nOK\r\n"), Gone()},
+     Join({kDialed, {"close", "end 0"}}),
+     0},
+    {"an answer that came before the modem was pulled out still counts",
+     {R("\r\nOK\r\n"), Gone("\r\nBUSY\r\n")},
+     Join({kDialed, {"close", "end 1", std::string("tell ") + dial_text::kBusy}}),
+     1},
+    {"the modem pulled out after the stop command", {P, Gone()}, Join({kKilled, {"close", "end 0"}}), 0},
+    {"the modem pulled out after the pick-up step",
+     {R("\r\nOK\r\n"), T, Gone(), P, T},
+     Join({kDialed, {kPickUp[0], kPickUp[1], kPickUp[2], "close", "end 0"}}),
+     0},
     {"nothing after the end",
      {R("\r\nOK\r\n\r\nBUSY\r\n"), P, T, R("\r\nOK\r\n")},
      Join({kDialed, {"close", "end 1", std::string("tell ") + dial_text::kBusy}}),
@@ -203,6 +220,7 @@ TEST_P(DialScenario, DoesWhatTheAnswersSay) {
         case Event::Receive: link.Notify(e.bytes); break;
         case Event::Press: link.Press(); break;
         case Event::Timer: link.TimerFires(); break;
+        case Event::PullOut: link.PullOut(e.bytes); break;
         }
     }
     std::vector<std::string> expected = {init};

@@ -18,6 +18,7 @@ public:
     // What the logic's writes give: true for each write that succeeds (by default, all).
     std::function<bool(std::string_view command)> write_succeeds = [](std::string_view) { return true; };
     bool timer_available = true;
+    bool modem_gone = false; // the port reads as a modem pulled out once what waits is read
 
     std::vector<std::string> transcript;
     int result = -2; // the dialog's result once ended
@@ -31,6 +32,11 @@ public:
         OnModemReceive(session_, settings_, *this);
         waiting_.clear(); // the port closed, or what the logic left it reads at the next notification
     }
+    // The modem pulled out: the port's one notification of it, after `bytes` that came before.
+    void PullOut(std::string_view bytes = "") {
+        modem_gone = true;
+        Notify(bytes);
+    }
     void Press() { OnDialButton(session_, *this); }
     void TimerFires() { OnPickUpTime(session_, *this); }
 
@@ -40,7 +46,7 @@ public:
             buffer[n++] = waiting_.front();
             waiting_.pop_front();
         }
-        return n;
+        return n == 0 && modem_gone ? -1 : n;
     }
     bool WriteModem(std::string_view command) override {
         const bool ok = write_succeeds(command);

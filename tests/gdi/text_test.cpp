@@ -143,6 +143,18 @@ TEST(Fonts, AbsurdHeightsAreBounded) {
     }
 }
 
+// The metrics of a font at the largest height take the widths of all its characters; they are
+// measured, not drawn: drawing them all would hold a glyph bitmap of a megabyte for each.
+TEST(Fonts, TheMetricsOfAHugeFontDrawNoGlyphs) {
+    Selected huge(MakeFont(INT_MIN, FW_NORMAL, "Arial"));
+    const TEXTMETRIC tm = huge.metrics();
+    const orv::gdi::RealizedFont* font = orv::gdi::CurrentFont(*orv::gdi::FindDC(huge.canvas.dc));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->rendered_glyphs(), 0);
+    EXPECT_GT(tm.tmMaxCharWidth, tm.tmAveCharWidth);
+    EXPECT_EQ(huge.width("W"), LOWORD(GetTextExtent(huge.canvas.dc, "WW", 2)) / 2);
+}
+
 TEST(Text, ExtentIsWidthAndCellHeight) {
     Selected s(MakeFont(-12, FW_NORMAL, "Arial"));
     const DWORD extent = GetTextExtent(s.canvas.dc, "Hello", 5);

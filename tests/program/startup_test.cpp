@@ -182,5 +182,32 @@ INSTANTIATE_TEST_SUITE_P(Startup, MainWindowPlace,
                                            // 0 would hide the window for good: the start's own command.
                                            PlaceCase{0, false, false, "5", true}));
 
+// A stored place the user could not see (off the screen, or too small to hold the frame) is not
+// restored: the window comes up where the system puts it, at the default size where that was wrong.
+TEST(Startup, AMainWindowPlaceThatCouldNotBeSeenIsNotRestored) {
+    struct Case {
+        const char* location;
+        int width, height; // of the window that comes up
+    } cases[] = {
+        {"x=5000\ny=40\nwidth=500\nheight=400\n", 500, 400},
+        {"x=30\ny=-900\nwidth=500\nheight=400\n", 500, 400},
+        {"x=30\ny=40\nwidth=-1\nheight=3\n", 360, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        Workspace ws;
+        ws.WriteIni(std::string("[Start-up]\nfile=\n[Location]\n") + c.location);
+        const RunResult run = RunOrvcards(ws, "dump\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const json dump = run.Dumps().at(0);
+        const json& rect = MainWindow(dump).at("rect");
+        EXPECT_EQ(rect.at(2).get<int>() - rect.at(0).get<int>(), c.width);
+        EXPECT_EQ(rect.at(3).get<int>() - rect.at(1).get<int>(), c.height);
+        EXPECT_GE(rect.at(0).get<int>(), 0);
+        EXPECT_GE(rect.at(1).get<int>(), 0);
+        EXPECT_LT(rect.at(0).get<int>(), dump.at("screen").at(0).get<int>());
+    }
+}
+
 } // namespace
 } // namespace orvcards_test

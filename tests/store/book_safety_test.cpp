@@ -2,7 +2,9 @@
 // whole, a file size limit or a book the user may not replace gives the save failure with the book
 // as it was, and a huge file of garbage is refused without a crash or a great deal of memory. The
 // saves run in book_saver, a program on the platform's entry point as orvcards is.
+#include "book_maker.h"
 #include "child_process.h"
+#include "kill_tally.h"
 #include "store_support.h"
 
 #include <sched.h>
@@ -25,21 +27,8 @@ using orv::test::Child;
 
 const std::string kSaver = std::string(ORV_TEST_BINARY_DIR) + "/bin/book_saver";
 
-// A book of `cards` cards of realistic length, a quarter of them with notes over three lines. Books
-// of two variants differ in every card.
 void FillBook(int cards, int variant) {
-    ClearCardStore();
-    std::mt19937 rng(static_cast<unsigned>(7 + variant));
-    for (int i = 0; i < cards; ++i) {
-        Entry e;
-        e.name = "Card " + std::to_string(i) + (variant ? " (new)" : "");
-        e.phone = "(555) " + std::to_string(rng() % 1000) + "-" + std::to_string(rng() % 10000);
-        e.type = i % 3 == 0 ? "home" : "work";
-        if (i % 4 == 0)
-            e.notes = std::string(40, static_cast<char>('a' + (i + variant) % 26)) + "\r\n" +
-                      std::string(40, 'b') + "\r\nlast line " + std::to_string(i);
-        ASSERT_TRUE(AddEntry(e));
-    }
+    ASSERT_TRUE(orv::test::FillBook(cards, variant));
 }
 
 class BookSafety : public StoreTest {
@@ -51,12 +40,7 @@ protected:
         return argv;
     }
     // The temporary files that saves of `name` leave beside it.
-    int Temporaries(const std::string& name) const {
-        int n = 0;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            if (entry.path().filename().string().starts_with("." + name + ".orvtmp-")) ++n;
-        return n;
-    }
+    int Temporaries(const std::string& name) const { return orv::test::SaveTemporaries(dir_, name); }
 };
 
 // ---- Killed saves ------------------------------------------------------------------------------
@@ -129,39 +113,26 @@ TEST_F(BookSafety, ASaveKilledAtAnyMomentLeavesTheOldBookOrTheNewOneWhole) {
     const char* seed_text = std::getenv("ORV_CRASH_SEED");
     const unsigned seed = seed_text ? static_cast<unsigned>(std::strtoul(seed_text, nullptr, 10)) : 21;
 
-    struct Tally {
-        int old_books = 0, new_books = 0, others = 0, most_temporaries = 0;
-    } tallies[2];
+    orv::test::KillTally tallies[2];
     auto kill_saves = [&](int side) {
         std::mt19937 rng(seed + static_cast<unsigned>(side));
         std::uniform_int_distribution<long> moment(0, window.count());
         const std::string book = Path(names[side]);
-        Tally& tally = tallies[side];
+        orv::test::KillTally& tally = tallies[side];
         for (int round = 0; round < 100; ++round) {
             WriteBytes(book, old_bytes);
             savers[static_cast<std::size_t>(side)]->save(std::chrono::microseconds(moment(rng)));
-            const std::string left = ReadBytes(book);
-            if (left == old_bytes)
-                ++tally.old_books;
-            else if (left == new_bytes)
-                ++tally.new_books;
-            else
-                ++tally.others;
             // Each save first removes what earlier killed saves left: never more than its own.
-            tally.most_temporaries = std::max(tally.most_temporaries, Temporaries(names[side]));
+            tally.Count(ReadBytes(book), old_bytes, new_bytes, Temporaries(names[side]));
         }
     };
     std::thread other_side(kill_saves, 1);
     kill_saves(0);
     other_side.join();
 
-    const Tally all{tallies[0].old_books + tallies[1].old_books, tallies[0].new_books + tallies[1].new_books,
-                    tallies[0].others + tallies[1].others,
-                    std::max(tallies[0].most_temporaries, tallies[1].most_temporaries)};
-    std::printf("200 kills over a save of %ld ms (seed %u): %d old, %d new, %d other; at most %d temporary "
-                "file left\n",
-                static_cast<long>(window.count() / 1000), seed, all.old_books, all.new_books, all.others,
-                all.most_temporaries);
+    orv::test::KillTally all = tallies[0];
+    all += tallies[1];
+    all.Print("a save", static_cast<long>(window.count() / 1000), seed);
     EXPECT_EQ(all.others, 0);
     EXPECT_LE(all.most_temporaries, 1);
     EXPECT_GT(all.old_books, 0); // the kills did fall inside the save

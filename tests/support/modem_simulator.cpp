@@ -65,19 +65,34 @@ ModemSimulator::ModemSimulator() {
     if (::openpty(&master_, &slave_, name, &raw, nullptr) != 0) throw std::runtime_error("openpty failed");
     device_ = name;
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    // A program the test starts gets neither side: holding the master, it would keep the line up
+    // after PullOut.
+    for (int fd : {master_, slave_})
+        ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
     if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("pipe failed");
     thread_ = std::thread([this] { Run(); });
 }
 
 ModemSimulator::~ModemSimulator() {
+    Stop();
+    for (int fd : {master_, slave_, wake_[0], wake_[1]})
+        if (fd >= 0) ::close(fd);
+}
+
+void ModemSimulator::Stop() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
     Wake();
-    thread_.join();
-    for (int fd : {master_, slave_, wake_[0], wake_[1]})
-        if (fd >= 0) ::close(fd);
+    if (thread_.joinable()) thread_.join();
+}
+
+void ModemSimulator::PullOut() {
+    Stop();
+    // The master side gone is the line gone: the program's side of the pair hangs up.
+    ::close(master_);
+    master_ = -1;
 }
 
 void ModemSimulator::SetEcho(Echo echo) {

@@ -62,6 +62,9 @@ public:
     void Answer(std::string pattern, ModemReply reply, int uses = -1);
     // Sends bytes now, unasked.
     void Send(std::string_view bytes);
+    // The modem pulled out: it stops answering and its side of the pair closes, so that the
+    // program's side hangs up. Nothing more is received.
+    void PullOut();
 
     // The line's speed in baud as the program last set it (0 when it is none the simulator knows).
     int LineSpeed() const;
@@ -89,6 +92,7 @@ private:
     };
 
     void Run();
+    void Stop();
     void OnBytes(const char* bytes, std::size_t count);
     void OnLine(const std::string& line);
     void Queue(ModemReply reply, std::string echo_first);

@@ -57,6 +57,24 @@ protected:
     std::vector<HWND> made_;
 };
 
+// Places and sizes are 16-bit in the API: larger ones, as a hand-edited settings file may hold, are
+// held at the bounds instead of overflowing the window's edges.
+TEST_F(Behaviour, PlacesBeyondSixteenBitsAreHeldAtTheBounds) {
+    constexpr int kHuge = 2147483647;
+    const HWND popup = Make(kMain, WS_POPUP, 0, kHuge, kHuge, kHuge, kHuge);
+    ASSERT_TRUE(popup);
+    RECT r{};
+    GetWindowRect(popup, &r);
+    EXPECT_EQ(r.left, 32767);
+    EXPECT_EQ(r.top, 32767);
+    EXPECT_EQ(r.right - r.left, 32767);
+    ASSERT_TRUE(SetWindowPos(popup, 0, -kHuge - 1, 10, kHuge, 20, SWP_NOZORDER | SWP_NOACTIVATE));
+    GetWindowRect(popup, &r);
+    EXPECT_EQ(r.left, -32768);
+    EXPECT_EQ(r.right, -32768 + 32767);
+    EXPECT_EQ(r.bottom - r.top, 20);
+}
+
 TEST_F(Behaviour, CaptureSendsTheMouseToTheCapturingWindow) {
     const HWND a = Make(kMain, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 10, 10, 200, 150);
     const HWND b = Make(kOther, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 400, 300, 200, 150);
