@@ -89,8 +89,11 @@ TEST_F(NativeWindows, AScreenOfItsOwnSizeIsShownInOneDesktopWindow) {
                                              std::vector<std::string>{"--screen", "800x600", "--scale", "1"});
     program_->Send("wait \"Test App\"\n");
     EXPECT_EQ(Dump().at("screen"), json::array({800, 600}));
+    // The desktop may show the window at another size for a moment before it takes the one asked.
     std::optional<DesktopWindow> shown;
-    EXPECT_TRUE(WaitFor([&] { return (shown = Shown("testapp")) && shown->viewable; }));
+    EXPECT_TRUE(
+        WaitFor([&] { return (shown = Shown("testapp")) && shown->viewable && shown->width == 800; }));
+    ASSERT_TRUE(shown);
     EXPECT_EQ(shown->width, 800);
     EXPECT_FALSE(Shown("Test App")) << "the program's windows are inside it";
 }
