@@ -184,6 +184,15 @@ void Viewer::SavePlace() const {
 
 void Viewer::BringToFront() {
     if (IsIconic(frame_)) ShowWindow(frame_, SW_RESTORE);
+    // With a dialog of the viewer's open (Search, a bookmark's name) the frame is disabled and the
+    // dialog is what comes to the front, as at a click on the frame: an active frame would take keys
+    // and menu clicks while its dialog waits.
+    if (!IsWindowEnabled(frame_)) {
+        if (const HWND dialog = GetLastActivePopup(frame_); dialog != frame_ && IsWindowEnabled(dialog)) {
+            SetActiveWindow(dialog);
+            return;
+        }
+    }
     SetActiveWindow(frame_);
     SetFocus(text_);
 }

@@ -361,6 +361,19 @@ TEST_F(HelpScenario, F1InHelpShowsHowToUseHelp) {
     EXPECT_NE(Find(dumps[0].at("windows"), "text", kCaption), nullptr) << "each file has its own viewer";
 }
 
+// Help asked for again while the viewer waits on its Search dialog: the dialog comes to the front,
+// not the frame it disables, which as the active window would take the keys and menu clicks.
+TEST_F(HelpScenario, HelpAskedForWhileItsSearchIsOpenBringsTheSearchForward) {
+    const auto dumps = Run("key F1\nkey S\nclick \"Help Demo\"\nkey F1\ndump\n").Dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const json* search = Find(dumps[0].at("windows"), "text", "Search");
+    ASSERT_NE(search, nullptr) << dumps[0].dump();
+    EXPECT_FALSE(Viewer(dumps[0]).at("enabled"));
+    EXPECT_EQ(dumps[0].at("active"), search->at("hwnd"));
+    EXPECT_NE(Find(search->at("children"), "hwnd", dumps[0].at("focus")), nullptr)
+        << "the focus is in the dialog";
+}
+
 } // namespace
 
 namespace {

@@ -157,6 +157,17 @@ std::string RandomMenuChoice(const json& dump, std::mt19937& rng) {
 
 } // namespace
 
+std::string Described(const json& dump, const json& w) {
+    const json& r = w.at("rect");
+    std::string text = w.at("class").get<std::string>() + " \"" + w.at("text").get<std::string>() + "\" [" +
+                       std::to_string(r.at(0).get<int>()) + " " + std::to_string(r.at(1).get<int>()) + " " +
+                       std::to_string(r.at(2).get<int>()) + " " + std::to_string(r.at(3).get<int>()) + "]";
+    if (!w.at("enabled")) text += " disabled";
+    if (w.at("minimized")) text += " minimized";
+    if (dump.at("active") == w.at("hwnd")) text += " active";
+    return text;
+}
+
 std::string Selector(const json& dump, const std::vector<const json*>& chain) {
     std::string selector;
     int place = 0;
@@ -247,9 +258,13 @@ std::string CloseAllButMain(orv::test::LiveProgram& program) {
         // A window that stays: Esc, then time for its timers, then the way above again.
         if (tries % 3 == 1) lines = "key Esc\n";
         if (tries % 3 == 2) lines = "advance 10000\n";
-        if (tries > 9)
-            return "a window would not close: " + top.at("class").get<std::string>() + " \"" +
-                   top.at("text").get<std::string>() + "\"";
+        if (tries > 9) {
+            std::string children;
+            for (const json& c : top.at("children"))
+                children += " " + c.at("class").get<std::string>() + " \"" + c.at("text").get<std::string>() +
+                            "\"" + (c.at("visible") ? "" : " hidden") + (c.at("enabled") ? "" : " disabled");
+            return "a window would not close: " + Described(*dump, top) + ", its children:" + children;
+        }
     }
     return "windows kept coming: " + lines;
 }

@@ -59,6 +59,15 @@ std::string EndOf(std::optional<int> status) {
     return "ended with status " + std::to_string(*status);
 }
 
+// The visible top-level windows of a dump, from the top.
+std::string Windows(const json& dump) {
+    if (!dump.contains("windows")) return "(not looked at)";
+    std::string list;
+    for (const json& w : dump.at("windows"))
+        if (w.at("visible")) list += (list.empty() ? "" : ", ") + Described(dump, w);
+    return list;
+}
+
 // What went wrong with the program, with its last words.
 std::string Trouble(LiveProgram& program, const std::string& what) {
     std::string errors = program.Errors();
@@ -99,8 +108,9 @@ Result PlaySession(const Options& options, std::chrono::steady_clock::time_point
     };
 
     std::string lines; // the action to play before the next look at the screen
+    json looked;       // the screen it was chosen by
     while (result.actions < options.actions && std::chrono::steady_clock::now() - start < options.budget) {
-        const auto dump = program->Dump(lines);
+        auto dump = program->Dump(lines);
         lines.clear();
         if (!dump) {
             // The user's keys may close the program (Alt+F, X): a clean end, and it starts again.
@@ -113,7 +123,9 @@ Result PlaySession(const Options& options, std::chrono::steady_clock::time_point
             // the look and the action): no fault of the program's, which starts again.
             if (program->ended() == kScriptError && program->Errors().starts_with("script: ")) {
                 ++result.refused;
-                result.last_refusal = program->Errors();
+                result.last_refusal = program->Errors() + "refused: " +
+                                      (result.last_actions.empty() ? "\n" : result.last_actions.back()) +
+                                      "on the screen: " + Windows(looked) + "\n";
                 program = started();
                 continue;
             }
@@ -128,6 +140,7 @@ Result PlaySession(const Options& options, std::chrono::steady_clock::time_point
                                                                                     : NextAction(*dump, rng);
         remember(lines);
         ++result.actions;
+        looked = std::move(*dump);
     }
     if (!program->Run(lines) && program->ended() != 0) {
         result.trouble = Trouble(*program, program->hung() ? "the program hung"

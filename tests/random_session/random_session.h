@@ -27,6 +27,10 @@ using nlohmann::json;
 // ones, then each child by class and place among its siblings.
 std::string Selector(const json& dump, const std::vector<const json*>& chain);
 
+// A top-level window of the dump as a report tells of it: class, caption, screen rectangle, and
+// whether it is disabled, minimized, the active one.
+std::string Described(const json& dump, const json& window);
+
 // One random user action for what the dump shows: script lines.
 std::string NextAction(const json& dump, std::mt19937& rng);
 
